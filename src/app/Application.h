@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quandrelo {
+
+// Builds the program from its real parts, runs the start sequence and the
+// event loop, and returns the exit code.
+int RunQuandrelo(int argc, char** argv);
+
+}  // namespace quandrelo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QDialog;
+class QPushButton;
+class QLabel;
+class QWidget;
+
+namespace quandrelo {
+
+// Colours are written 0x00BBGGRR in the game's layouts; this turns one into a QColor.
+QColor FromBgr(unsigned bgr);
+
+inline constexpr unsigned kButtonFace = 0x00C26D76;
+inline constexpr unsigned kDarkRed = 0x000000C0;
+inline constexpr unsigned kGreen = 0x0000FF00;
+inline constexpr unsigned kWhite = 0x00FFFFFF;
+inline constexpr unsigned kRed = 0x000000FF;
+inline constexpr unsigned kLightBlue = 0x00FF8080;
+
+// "Comic Sans MS" where installed, else the free look-alike, else the default face.
+QFont GameFont(double points, bool bold = false);
+
+// The look every dialog shares: black with the built-in backdrop at the
+// top-left, a fixed size of `width` x `height` pixels, no minimise or maximise
+// box, opening centred on its parent.
+void ApplyDialogLook(QDialog& dialog, int width, int height);
+
+// A flat button in the dialogs' button colour, Comic Sans 9 bold.
+void ApplyButtonLook(QPushButton& button);
+
+// A label on the backdrop: transparent, in `bgr` colour, Comic Sans at `points`.
+void ApplyLabelLook(QLabel& label, unsigned bgr, double points = 12);
+
+// Moves `dialog` so that it is centred on `owner` (or on the screen without one).
+void CentreOn(QWidget& dialog, const QWidget* owner);
+
+}  // namespace quandrelo

@@ -1,0 +1,286 @@
+#include "game/Game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "game/SizeTable.h"
+
+namespace quandrelo {
+
+namespace {
+
+constexpr int kBlockClearPauseMs = 25;
+constexpr int kOneBombPauseMs = 40;
+constexpr int kSkullPauseMs = 50;
+constexpr int kSettlePauseMs = 200;
+constexpr int kStreakSoundFrom = 20;
+
+// Neighbours in the order the clear visits them: left, right, up, down. The
+// order decides which block of a group scores which number of points.
+constexpr int kNeighbourColumn[4] = {-1, 1, 0, 0};
+constexpr int kNeighbourRow[4] = {0, 0, -1, 1};
+
+}  // namespace
+
+Game::Game(GameState& state, Options& options, LifetimeCounters& counters, HighScoreTable& highScores, GamePorts ports)
+    : state_(state), options_(options), counters_(counters), highScores_(highScores), ports_(ports) {}
+
+void Game::NewGame() {
+    state_.GameInProgress = true;
+    if (!state_.Regenerating) counters_.GamesStarted = SaturatingAdd(counters_.GamesStarted, 1);
+    ports_.Settings->SaveSettings();
+    state_.LastHighRank = 0;
+    state_.LastHighSize = 0;
+    state_.Score = 0;
+    state_.Streak = 0;
+    state_.OneBombs = state_.BlockTypes;
+    ports_.View->ResetBoardText();
+    if (!CheckResolution(state_.SizeOption)) {
+        state_.SizeOption = 2;
+        ApplySizeOption();
+    }
+    ports_.View->SizeBoardWindow();
+    ports_.View->ScaleBackground();
+    FillBoard();
+    ports_.Sounds->PlaySoundEvent("newgame");
+}
+
+void Game::FillBoard() {
+    state_.Board = BoardGrid(state_.BoardWidth, state_.BoardHeight);
+    const int types = std::max<int>(state_.BlockTypes, 1);
+    for (int column = 1; column <= state_.BoardWidth; ++column) {
+        for (int row = 1; row <= state_.BoardHeight; ++row) {
+            const int type = static_cast<int>(std::floor(ports_.Random->NextUnit() * types)) + 1;
+            state_.Board.Set(column, row, static_cast<uint8_t>(std::clamp(type, 1, types)));
+        }
+    }
+    if (!state_.Regenerating) ports_.View->DrawBoard();
+}
+
+void Game::ApplySizeOption() {
+    ports_.View->ShowSizeChecked(state_.SizeOption);
+    if (const auto size = LookUpSize(state_.SizeOption)) {
+        state_.BoardWidth = size->Width;
+        state_.BoardHeight = size->Height;
+    }
+}
+
+bool Game::CheckResolution(int16_t size) {
+    const auto entry = LookUpSize(size);
+    const bool wideEnough =
+        entry && (entry->MinScreenWidth == 0 || ports_.Screen->ScreenWidthPixels() > entry->MinScreenWidth);
+    if (wideEnough) return true;
+
+    const MessageAnswer answer = ports_.Messages->ShowMessage(
+        "Your current resolution is not big enough to play on this size.  "
+        "Would you like to go to your display control panel now?",
+        "Display resolution not high enough!", MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Yes) ports_.Launcher->OpenDisplaySettings();
+    return false;
+}
+
+void Game::ReleaseOnBoard(double x, double y) {
+    if (!state_.GameInProgress) return;
+    if (x < 0 || y < 0 || x > BoardSurfaceWidth(state_.BoardWidth) || y > BoardSurfaceHeight(state_.BoardHeight)) return;
+    const int column = static_cast<int>(std::floor(x / kCellPixels)) + 1;
+    const int row = static_cast<int>(std::floor(y / kCellPixels)) + 1;
+    // The surface is a pixel wider and higher than its cells: that strip is no cell.
+    if (!state_.Board.Contains(column, row) || state_.Board.At(column, row) == 0) return;
+
+    state_.Streak = 0;
+    state_.FirstBlockOfClick = true;
+    state_.ClickSoundPending = true;
+    // Sprites drawn during the clear go straight to the screen and vanish with the next redraw.
+    ports_.View->SetKeptImage(false);
+    ClearFrom(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
+    ports_.View->SetKeptImage(true);
+    counters_.ClearTimes = SaturatingAdd(counters_.ClearTimes, 1);
+    if (state_.ClickSoundPending) ports_.Sounds->PlaySoundEvent(state_.Streak >= kStreakSoundFrom ? "streak" : "clear");
+    ports_.Pauses->Pause(kSettlePauseMs);
+    DropBlocks();
+    ShiftColumns();
+    ports_.View->DrawBoard();
+    CheckGameEnd();
+}
+
+bool Game::IsolatedCell(int column, int row) const {
+    const uint8_t type = state_.Board.At(column, row);
+    for (int direction = 0; direction < 4; ++direction)
+        if (state_.Board.AtOrEmpty(column + kNeighbourColumn[direction], row + kNeighbourRow[direction]) == type)
+            return false;
+    return true;
+}
+
+void Game::SpendOneBombOrShowSkull(int column, int row) {
+    if (state_.OneBombs > 0) {
+        ports_.View->DrawSpriteOnCell(Sprite::Bomb, column, row);
+        ports_.Pauses->Pause(kOneBombPauseMs);
+        ports_.Sounds->PlaySoundEvent("bomb");
+        state_.Board.Set(column, row, 0);
+        state_.ClickSoundPending = false;
+        state_.OneBombs -= 1;
+    } else {
+        ports_.View->DrawSpriteOnCell(Sprite::Skull, column, row);
+        ports_.Sounds->PlaySoundEvent("buzz");
+        state_.ClickSoundPending = false;
+        ports_.Pauses->Pause(kSkullPauseMs);
+    }
+}
+
+void Game::ClearOneBlock(int column, int row) {
+    ports_.Sounds->PlaySoundEvent("block");
+    ports_.View->DrawSpriteOnCell(Sprite::Clear, column, row);
+    ports_.Pauses->Pause(kBlockClearPauseMs);
+    state_.Streak = SaturatingAdd(state_.Streak, 1);
+    if (state_.Streak > counters_.LongestStreak) counters_.LongestStreak = state_.Streak;
+    state_.Score = SaturatingAdd(state_.Score, state_.Streak);
+    state_.Board.Set(column, row, 0);
+    counters_.BlocksCleared = SaturatingAdd(counters_.BlocksCleared, 1);
+}
+
+void Game::ClearFrom(uint8_t column, uint8_t row) {
+    if (!state_.Board.Contains(column, row) || state_.Board.At(column, row) == 0) return;
+    if (state_.FirstBlockOfClick) {
+        if (IsolatedCell(column, row)) {
+            SpendOneBombOrShowSkull(column, row);
+            return;
+        }
+    }
+    state_.FirstBlockOfClick = false;
+
+    // Depth-first like a recursive walk, but on a stack of our own: a group can
+    // hold every cell of the largest board. Each frame remembers which
+    // neighbour it tries next, and every neighbour is tested at its turn.
+    struct Frame {
+        int column;
+        int row;
+        int nextDirection;
+    };
+    const uint8_t type = state_.Board.At(column, row);
+    std::vector<Frame> stack;
+    stack.reserve(64);
+    ClearOneBlock(column, row);
+    stack.push_back({column, row, 0});
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.nextDirection == 4) {
+            stack.pop_back();
+            continue;
+        }
+        const int direction = top.nextDirection++;
+        const int nextColumn = top.column + kNeighbourColumn[direction];
+        const int nextRow = top.row + kNeighbourRow[direction];
+        if (state_.Board.AtOrEmpty(nextColumn, nextRow) != type) continue;
+        ClearOneBlock(nextColumn, nextRow);
+        stack.push_back({nextColumn, nextRow, 0});
+    }
+}
+
+void Game::DropBlocks() {
+    BoardGrid& board = state_.Board;
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (int column = 1; column <= board.Width(); ++column) {
+            int gap = 0;
+            for (int row = board.Height(); row >= 1; --row) {
+                if (board.At(column, row) == 0) {
+                    gap = row;
+                    break;
+                }
+            }
+            if (gap == 0) continue;
+            bool blockAbove = false;
+            for (int row = 1; row < gap && !blockAbove; ++row) blockAbove = board.At(column, row) != 0;
+            if (!blockAbove) continue;
+            for (int row = gap; row >= 2; --row) board.Set(column, row, board.At(column, row - 1));
+            board.Set(column, 1, 0);
+            moved = true;
+        }
+        if (options_.Animate) ports_.View->DrawBoard();
+    }
+}
+
+bool Game::BottomRowHasBlockFrom(int firstColumn) const {
+    const BoardGrid& board = state_.Board;
+    for (int column = firstColumn; column <= board.Width(); ++column)
+        if (board.At(column, board.Height()) != 0) return true;
+    return false;
+}
+
+void Game::ShiftColumns() {
+    BoardGrid& board = state_.Board;
+    if (!BottomRowHasBlockFrom(1)) return;
+    const int bottom = board.Height();
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        // The last column standing on the bottom row; every column right of it is empty.
+        int rightmost = board.Width();
+        while (rightmost >= 1 && board.At(rightmost, bottom) == 0) --rightmost;
+        for (int x = 1; x <= board.Width() - 1; ++x) {
+            if (board.At(x, bottom) != 0) continue;
+            if (x > rightmost) break;
+            for (int row = 1; row <= bottom; ++row) {
+                board.Set(x, row, board.At(x + 1, row));
+                board.Set(x + 1, row, 0);
+            }
+            if (x + 1 == rightmost) rightmost = x;
+            moved = true;
+        }
+        if (options_.Animate) ports_.View->DrawBoard();
+    }
+}
+
+void Game::CheckGameEnd() {
+    const BoardGrid& board = state_.Board;
+    const bool empty = !BottomRowHasBlockFrom(1);
+    int remaining = 0;
+    bool noMoves = true;
+    for (int column = 1; column <= board.Width(); ++column) {
+        for (int row = 1; row <= board.Height(); ++row) {
+            if (board.At(column, row) == 0) continue;
+            ++remaining;
+            if (noMoves && !IsolatedCell(column, row)) noMoves = false;
+        }
+    }
+    if (empty)
+        GameOver(true, 0);
+    else if (noMoves && state_.OneBombs == 0)
+        GameOver(false, static_cast<int16_t>(remaining));
+}
+
+template <typename Step>
+void Game::GuardedGameOverStep(Step step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+        ports_.Online->ReportUploadFailure();
+    }
+}
+
+void Game::GameOver(bool complete, int16_t remaining) {
+    GameResult result = ComputeResult(complete, remaining, state_.SizeOption, state_.BlockTypes, state_.BoardWidth,
+                                      state_.BoardHeight, state_.Score, state_.OneBombs);
+    state_.GameInProgress = false;
+    counters_.GamesCompleted = SaturatingAdd(counters_.GamesCompleted, 1);
+    if (complete) counters_.GamesWon = SaturatingAdd(counters_.GamesWon, 1);
+    state_.Score = result.Total;
+    counters_.TotalGameScore = SaturatingAdd(counters_.TotalGameScore, result.Total);
+    counters_.BlocksLeft = SaturatingAdd(counters_.BlocksLeft, remaining);
+    // A total that will enter the high scores can only be closed with OK.
+    const bool knownSize = state_.SizeOption >= 1 && state_.SizeOption <= HighScoreTable::kSizes;
+    result.NewGameOffered = !(knownSize && highScores_.Qualifies(result.Total, state_.SizeOption));
+
+    GuardedGameOverStep([&] {
+        if (!ports_.Online->SubmitScore()) ports_.Online->ReportUploadFailure();
+    });
+    GuardedGameOverStep([&] { ports_.View->DrawBoard(); });
+    GuardedGameOverStep([&] { ports_.Results->ShowResults(result); });
+    GuardedGameOverStep([&] { ports_.HighScores->CheckHighScore(); });
+    GuardedGameOverStep([&] { ports_.Settings->SaveSettings(); });
+}
+
+}  // namespace quandrelo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/GameState.h"
+#include "game/HighScoreTable.h"
+#include "game/LifetimeCounters.h"
+#include "game/Ports.h"
+
+namespace quandrelo {
+
+// The rules of the game: new game, the turn, settling and the game end. It
+// works on program-wide records it does not own and reaches everything else
+// through its ports; it never calls into Qt.
+class Game {
+public:
+    Game(GameState& state, Options& options, LifetimeCounters& counters, HighScoreTable& highScores, GamePorts ports);
+
+    // Starts a new game with the current SizeOption and BlockTypes.
+    void NewGame();
+    void FillBoard();
+    // Sets BoardWidth and BoardHeight from SizeOption and moves the size check mark.
+    void ApplySizeOption();
+    // True when the screen is wide enough for `size`; otherwise the player has
+    // been told and offered the display settings.
+    bool CheckResolution(int16_t size);
+
+    // A left or middle button released at (x, y) pixels of the board surface:
+    // plays one turn when that is a block of a running game.
+    void ReleaseOnBoard(double x, double y);
+
+    // Removes the block at (column, row) with its same-type group, or spends a
+    // one-bomb or shows the skull when the clicked block is isolated.
+    void ClearFrom(uint8_t column, uint8_t row);
+    void DropBlocks();
+    void ShiftColumns();
+    void CheckGameEnd();
+    void GameOver(bool complete, int16_t remaining);
+
+    GameState& State() { return state_; }
+    const GameState& State() const { return state_; }
+
+private:
+    bool IsolatedCell(int column, int row) const;
+    void SpendOneBombOrShowSkull(int column, int row);
+    void ClearOneBlock(int column, int row);
+    bool BottomRowHasBlockFrom(int firstColumn) const;
+    // Runs one step of the end-of-game sequence; a failure reads as an upload failure.
+    template <typename Step>
+    void GuardedGameOverStep(Step step);
+
+    GameState& state_;
+    Options& options_;
+    LifetimeCounters& counters_;
+    HighScoreTable& highScores_;
+    GamePorts ports_;
+};
+
+}  // namespace quandrelo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/BoardGrid.h"
+
+namespace quandrelo {
+
+// The one program-wide game record. Every number starts at 0 and every flag
+// false; LoadSettings and NewGame give them their real values.
+struct GameState {
+    BoardGrid Board;
+    int16_t SizeOption = 0;   // 1..5, see SizeTable
+    int16_t BoardWidth = 0;   // columns, set by ApplySizeOption only
+    int16_t BoardHeight = 0;  // rows, set by ApplySizeOption only
+    uint8_t BlockTypes = 0;   // 3..7 block types in play
+    int32_t Score = 0;        // points so far; after the game, its final total
+    int16_t Streak = 0;       // blocks removed by the last click on a block
+    int16_t OneBombs = 0;     // one-bombs left in this game
+    bool GameInProgress = false;
+    bool FirstBlockOfClick = false;  // the cell being cleared is the clicked one
+    bool ClickSoundPending = false;  // no one-bomb or skull this click
+    bool Regenerating = false;       // the board-regeneration command is running
+    int16_t LastHighRank = 0;        // rank of the high score placed last, 0 = none
+    int16_t LastHighSize = 0;        // its size option, 0 = none
+};
+
+// The player's options and online identity, program-wide like the game state.
+struct Options {
+    uint8_t SoundMode = 2;  // 1 all sounds, 2 special sounds only, 3 none
+    bool Animate = false;
+    bool CompeteOnline = true;
+    bool ShowSetupOnActivate = false;
+    std::string PlayerName = "New Gamer";
+    std::string PlimSetName = "default";
+    std::string OnlineUserName = "Anonymous";
+    std::string Email = "Anonymous";
+};
+
+}  // namespace quandrelo

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "game/GameResult.h"
+
+// Everything the game rules need from outside. The application implements
+// these over Qt and the system; tests replace them with recording fakes.
+
+namespace quandrelo {
+
+enum class Sprite { Clear, Bomb, Skull };
+
+// The board surface and the window around it.
+class BoardView {
+public:
+    virtual ~BoardView() = default;
+    // Repaints the whole board surface from the game state and shows it.
+    virtual void DrawBoard() = 0;
+    // Draws a sprite over one cell straight to the screen (the kept image is off then).
+    virtual void DrawSpriteOnCell(Sprite sprite, int column, int row) = 0;
+    // Switches the surface's kept image on or off.
+    virtual void SetKeptImage(bool on) = 0;
+    // Text colour back to the set's colour, 16 points: ready for the board's texts.
+    virtual void ResetBoardText() = 0;
+    // Fits the board surface and the main window to BoardWidth x BoardHeight.
+    virtual void SizeBoardWindow() = 0;
+    // Stretches the current background over the board surface's new size.
+    virtual void ScaleBackground() = 0;
+    // Moves the check mark of the size menu to this size option.
+    virtual void ShowSizeChecked(int16_t sizeOption) = 0;
+};
+
+// Blocking pauses: the game's pacing.
+class Pacer {
+public:
+    virtual ~Pacer() = default;
+    virtual void Pause(int milliseconds) = 0;
+};
+
+class SoundEvents {
+public:
+    virtual ~SoundEvents() = default;
+    // One of "newgame", "block", "clear", "streak", "bomb", "buzz", "highscore",
+    // "win", "lose". "block" returns only when its sound has ended.
+    virtual void PlaySoundEvent(std::string_view name) = 0;
+};
+
+class ResultsWindow {
+public:
+    virtual ~ResultsWindow() = default;
+    // Shows the results modally and returns when the window has closed. Its
+    // New Game button starts the next game before it closes.
+    virtual void ShowResults(const GameResult& result) = 0;
+};
+
+class ScoreSubmission {
+public:
+    virtual ~ScoreSubmission() = default;
+    // Sends the final score when competing online and the score is positive.
+    // Returns false when a send was attempted and failed.
+    virtual bool SubmitScore() = 0;
+    // Tells the player the upload failed and switches competing off.
+    virtual void ReportUploadFailure() = 0;
+};
+
+class HighScoreCheck {
+public:
+    virtual ~HighScoreCheck() = default;
+    virtual void CheckHighScore() = 0;
+};
+
+class SettingsSaver {
+public:
+    virtual ~SettingsSaver() = default;
+    virtual void SaveSettings() = 0;
+};
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // An empty title shows the program's title.
+    virtual MessageAnswer ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) = 0;
+};
+
+class ScreenMetrics {
+public:
+    virtual ~ScreenMetrics() = default;
+    virtual int ScreenWidthPixels() const = 0;
+};
+
+class ProgramLauncher {
+public:
+    virtual ~ProgramLauncher() = default;
+    // Starts the desktop's display settings, if one is installed; never waits.
+    virtual void OpenDisplaySettings() = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Uniform in [0, 1).
+    virtual double NextUnit() = 0;
+};
+
+// The set of ports one Game works through. None may be null.
+struct GamePorts {
+    BoardView* View = nullptr;
+    Pacer* Pauses = nullptr;
+    SoundEvents* Sounds = nullptr;
+    ResultsWindow* Results = nullptr;
+    ScoreSubmission* Online = nullptr;
+    HighScoreCheck* HighScores = nullptr;
+    SettingsSaver* Settings = nullptr;
+    MessageBoxes* Messages = nullptr;
+    ScreenMetrics* Screen = nullptr;
+    ProgramLauncher* Launcher = nullptr;
+    RandomSource* Random = nullptr;
+};
+
+}  // namespace quandrelo

@@ -1,0 +1,1 @@
+#include "game/window/GameOverWindow.h"

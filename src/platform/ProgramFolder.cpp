@@ -1,0 +1,11 @@
+#include "platform/ProgramFolder.h"
+
+#include <QCoreApplication>
+
+namespace quandrelo {
+
+QString WithTrailingSlash(const QString& folder) { return folder.endsWith('/') ? folder : folder + '/'; }
+
+QString ProgramFolder() { return WithTrailingSlash(QCoreApplication::applicationDirPath()); }
+
+}  // namespace quandrelo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace quandrelo {
+
+// The folder the running program lives in, always ending in "/": every file
+// name the program builds starts with it.
+QString ProgramFolder();
+
+// `folder` with exactly one trailing "/" (the root folder already has it).
+QString WithTrailingSlash(const QString& folder);
+
+}  // namespace quandrelo
