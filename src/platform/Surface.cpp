@@ -1,0 +1,52 @@
+#include "platform/Surface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quandrelo {
+
+QImage MakeSurface(int width, int height) {
+    QImage surface(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    surface.fill(Qt::black);
+    return surface;
+}
+
+void EnsureSurface(QImage& surface, int width, int height) {
+    if (surface.width() != width || surface.height() != height || surface.format() != QImage::Format_RGB32)
+        surface = MakeSurface(width, height);
+}
+
+void CopyRect(QImage& dest, int dx, int dy, int width, int height, const QImage& src, int sx, int sy) {
+    if (src.depth() != 32 || dest.depth() != 32) return;
+    // Clip against the left/top edges of both images, then the right/bottom ones.
+    const int skipX = std::max({0, -dx, -sx});
+    const int skipY = std::max({0, -dy, -sy});
+    dx += skipX, sx += skipX, width -= skipX;
+    dy += skipY, sy += skipY, height -= skipY;
+    width = std::min({width, dest.width() - dx, src.width() - sx});
+    height = std::min({height, dest.height() - dy, src.height() - sy});
+    if (width <= 0 || height <= 0) return;
+    const size_t bytes = static_cast<size_t>(width) * sizeof(QRgb);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(reinterpret_cast<QRgb*>(dest.scanLine(dy + row)) + dx,
+                    reinterpret_cast<const QRgb*>(src.constScanLine(sy + row)) + sx, bytes);
+}
+
+void FillBlack(QImage& dest, const QRect& area) {
+    const QRect clipped = area.intersected(dest.rect());
+    if (clipped.isEmpty() || dest.depth() != 32) return;
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row)
+        std::fill_n(reinterpret_cast<QRgb*>(dest.scanLine(row)) + clipped.left(), clipped.width(), qRgb(0, 0, 0));
+}
+
+void StretchCopy(QImage& dest, int dx, int dy, int dw, int dh, const QImage& src, int sx, int sy, int sw, int sh) {
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    QImage source = MakeSurface(sw, sh);
+    const QImage src32 = src.depth() == 32 ? src : src.convertToFormat(QImage::Format_RGB32);
+    CopyRect(source, 0, 0, sw, sh, src32, sx, sy);
+    const QImage stretched = source.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+    CopyRect(dest, dx, dy, dw, dh, stretched, 0, 0);
+}
+
+}  // namespace quandrelo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+namespace quandrelo {
+
+// The one colour a sprite leaves transparent: red 255, green 0, blue 254,
+// written 0x00BBGGRR as the sets' files and layouts write colours. Pure
+// magenta (blue 255) is an ordinary opaque colour.
+inline constexpr unsigned kTransparentKeyBgr = 0x00FE00FF;
+inline constexpr QRgb kTransparentKeyRgb =
+    qRgb(kTransparentKeyBgr & 0xFF, (kTransparentKeyBgr >> 8) & 0xFF, (kTransparentKeyBgr >> 16) & 0xFF);
+
+// Draws the w x h rectangle at the top-left of `src` onto `dest` at (x, y):
+// source pixels of the key colour leave the destination as it was, every
+// other pixel replaces it. Clipped to both images. Both must be 32-bit
+// images (RGB32 or ARGB32); returns false, drawing nothing, otherwise or when
+// w or h is not positive.
+bool TransBlt(QImage& dest, int x, int y, int w, int h, const QImage& src);
+
+}  // namespace quandrelo
