@@ -1,1 +1,159 @@
 #include "game/window/GameOverWindow.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "display/DialogLook.h"
+
+namespace quandrelo {
+
+namespace {
+
+// 5820 x 3315 twips at 15 twips a pixel.
+constexpr int kWidth = 388;
+constexpr int kHeight = 221;
+
+// Four columns: caption, count, factor, points.
+constexpr int kCaptionLeft = 6;
+constexpr int kCaptionWidth = 170;
+constexpr int kCountLeft = 176;
+constexpr int kCountWidth = 56;
+constexpr int kFactorLeft = 234;
+constexpr int kFactorWidth = 66;
+constexpr int kPointsLeft = 306;
+constexpr int kPointsWidth = 74;
+constexpr int kPointsLine = 302;
+
+constexpr int kHeadingTop = 8;
+constexpr int kRowHeight = 26;
+constexpr int kFirstRowTop = 44;
+constexpr int kBottomTop = 158;
+constexpr int kHeadingLine = 38;
+constexpr int kBottomLine = 152;
+
+const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+QRect Cell(int left, int width, int row) { return QRect(left, kFirstRowTop + row * kRowHeight, width, kRowHeight); }
+
+QString Number(int32_t value) { return QString::number(value); }
+
+}  // namespace
+
+GameOverDialog::GameOverDialog(SoundEvents& sounds, std::function<void()> newGame, QWidget* owner)
+    : QDialog(owner), sounds_(sounds), newGame_(std::move(newGame)) {
+    setObjectName(QStringLiteral("frmGameOver"));
+    setWindowTitle(QStringLiteral("Game Results"));
+    ApplyDialogLook(*this, kWidth, kHeight);
+
+    AddLabel("Label2", QStringLiteral("Game Results:"), kDarkRed, QRect(kCaptionLeft, kHeadingTop, 130, 28),
+             Qt::AlignCenter);
+    complete_ = AddLabel("lblComplete", QString(), kWhite, QRect(136, kHeadingTop, kPointsLine - 4 - 136, 28), kRight);
+    AddLabel("lblScoreDef5", QStringLiteral("Points"), kDarkRed, QRect(kPointsLeft, kHeadingTop, kPointsWidth, 28),
+             kRight);
+
+    const char* captions[4] = {"Blocks Cleared:", "Blocks Remaining:", "Complete Bonus:", "Remaining One Bombs:"};
+    for (int row = 0; row < 4; ++row)
+        AddLabel(QStringLiteral("lblScoreDef%1").arg(row).toLatin1().constData(), QString::fromLatin1(captions[row]),
+                 kWhite, Cell(kCaptionLeft, kCaptionWidth, row), kLeft);
+
+    AddLabel("lblCleared", QString(), kWhite, Cell(kCountLeft, kCountWidth, 0), kRight);
+    AddLabel("Label1", QStringLiteral("---->"), kGreen, Cell(kFactorLeft, kFactorWidth, 0), kRight);
+    AddLabel("lblClearedPoints", QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 0), kRight);
+
+    AddLabel("lblRemaining", QString(), kWhite, Cell(kCountLeft, kCountWidth, 1), kRight);
+    AddLabel("Label3", QStringLiteral("X -20"), kDarkRed, Cell(kFactorLeft, kFactorWidth, 1), kRight);
+    AddLabel("lblRemainingPoints", QString(), kDarkRed, Cell(kPointsLeft, kPointsWidth, 1), kRight);
+
+    AddLabel("lblWinBonusf", QString(), kWhite, Cell(kCountLeft, kCountWidth, 2), kRight);
+    winBonus_ = AddLabel("lblWinBonus", QString(), kGreen, Cell(kFactorLeft, kFactorWidth, 2), kRight);
+    AddLabel("lblBonusPoints", QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 2), kRight);
+
+    AddLabel("lblOneBombs", QString(), kWhite, Cell(kCountLeft, kCountWidth, 3), kRight);
+    AddLabel("Label4", QString(), kGreen, Cell(kFactorLeft, kFactorWidth, 3), kRight);
+    AddLabel("lblOneBombPoints", QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 3), kRight);
+
+    AddLabel("lblScoreDef4", QStringLiteral("Total:"), kDarkRed, QRect(kFactorLeft - 20, kBottomTop, kFactorWidth + 20, 34),
+             kRight, 14.25);
+    AddLabel("lblTotal", QString(), kWhite, QRect(kPointsLeft - 10, kBottomTop, kPointsWidth + 10, 34), kRight, 14.25);
+
+    newGameButton_ = new QPushButton(QStringLiteral("&New Game"), this);
+    newGameButton_->setObjectName(QStringLiteral("cmdNewGame"));
+    newGameButton_->setGeometry(kCaptionLeft + 4, kBottomTop + 12, 100, 30);
+    ApplyButtonLook(*newGameButton_);
+    connect(newGameButton_, &QPushButton::clicked, this, &GameOverDialog::PressNewGame);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(kCaptionLeft + 112, kBottomTop + 12, 80, 30);
+    ApplyButtonLook(*ok);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QLabel* GameOverDialog::AddLabel(const char* name, const QString& text, unsigned bgr, QRect geometry,
+                                 Qt::Alignment alignment, double points) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    ApplyLabelLook(*label, bgr, points);
+    return label;
+}
+
+void GameOverDialog::ShowFigures(const GameResult& result) {
+    const auto setText = [this](const char* name, const QString& text) {
+        findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
+    };
+    setText("lblWinBonusf", Number(result.CompleteBonus));
+    setText("Label4", QStringLiteral("X ") + Number(result.OneBombValue));
+    // The outcome borrows the colour of the factor column's arrow (won) or penalty (lost).
+    const unsigned outcome = result.Complete ? kGreen : kDarkRed;
+    complete_->setText(result.Complete ? QStringLiteral("Quandrelo Complete!") : QStringLiteral("Quandrelo Incomplete!"));
+    winBonus_->setText(result.Complete ? QStringLiteral("YES") : QStringLiteral("NO"));
+    ApplyLabelLook(*complete_, outcome);
+    ApplyLabelLook(*winBonus_, outcome);
+    setText("lblBonusPoints", Number(result.BonusPoints));
+    setText("lblOneBombPoints", Number(result.OneBombPoints));
+    setText("lblCleared", Number(result.BlocksCleared));
+    setText("lblRemaining", Number(result.Remaining));
+    setText("lblOneBombs", Number(result.OneBombs));
+    setText("lblClearedPoints", Number(result.ClearedPoints));
+    setText("lblRemainingPoints", Number(result.RemainingPoints));
+    setText("lblTotal", Number(result.Total));
+    newGameButton_->setVisible(result.NewGameOffered);
+}
+
+bool GameOverDialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        sounds_.PlaySoundEvent(winBonus_->text() == QLatin1String("YES") ? "win" : "lose");
+    return QDialog::event(event);
+}
+
+void GameOverDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(FromBgr(kRed));
+    painter.drawLine(kPointsLine, kHeadingTop, kPointsLine, kBottomTop + 30);
+    painter.setPen(FromBgr(kDarkRed));
+    painter.drawLine(0, kHeadingLine, width(), kHeadingLine);
+    painter.drawLine(0, kBottomLine, width(), kBottomLine);
+}
+
+void GameOverDialog::PressNewGame() {
+    // The next game is already running when the window closes: the rest of the
+    // game's end works on it.
+    if (newGame_) newGame_();
+    accept();
+}
+
+void GameOverWindow::ShowResults(const GameResult& result) {
+    GameOverDialog dialog(sounds_, newGame_, owner_);
+    dialog.ShowFigures(result);
+    CentreOn(dialog, owner_);
+    dialog.exec();
+}
+
+}  // namespace quandrelo

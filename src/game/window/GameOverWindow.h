@@ -1,1 +1,56 @@
 #pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+
+#include "game/GameResult.h"
+#include "game/Ports.h"
+
+class QLabel;
+class QPushButton;
+
+namespace quandrelo {
+
+// frmGameOver: the figures of the game just finished, over the dialogs' backdrop.
+class GameOverDialog final : public QDialog {
+    Q_OBJECT
+public:
+    GameOverDialog(SoundEvents& sounds, std::function<void()> newGame, QWidget* owner = nullptr);
+
+    // Writes every figure of `result` into the labels and hides New Game when
+    // the total will enter the high scores.
+    void ShowFigures(const GameResult& result);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* AddLabel(const char* name, const QString& text, unsigned bgr, QRect geometry, Qt::Alignment alignment,
+                     double points = 12);
+    void PressNewGame();
+
+    SoundEvents& sounds_;
+    std::function<void()> newGame_;
+    QLabel* complete_ = nullptr;
+    QLabel* winBonus_ = nullptr;
+    QPushButton* newGameButton_ = nullptr;
+};
+
+// The results window as the rules see it: a fresh dialog for each finished
+// game, shown modally over the main window.
+class GameOverWindow final : public ResultsWindow {
+public:
+    GameOverWindow(SoundEvents& sounds, std::function<void()> newGame) : sounds_(sounds), newGame_(std::move(newGame)) {}
+
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+    void ShowResults(const GameResult& result) override;
+
+private:
+    SoundEvents& sounds_;
+    std::function<void()> newGame_;
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace quandrelo
