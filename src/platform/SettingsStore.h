@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+#include "platform/IniDocument.h"
+
+namespace quandrelo {
+
+// The per-user settings file: one INI file of sections and keys whose names
+// match without regard to case. Values are read from and written to memory;
+// Save() puts them on disk, atomically, and only when the text changed.
+//
+// A file we cannot use is never destroyed: a file that is not text is copied
+// to "<name>.bak" before the first save replaces it, and a file we are not
+// allowed to read is left alone (saving then fails and says why).
+class SettingsStore {
+public:
+    explicit SettingsStore(QString filePath);
+
+    // "$XDG_CONFIG_HOME/<program>.ini", or "~/.config/<program>.ini" when that
+    // variable is unset, empty or not an absolute path.
+    static QString DefaultFilePath();
+    // The running program's file name without folder and extension.
+    static QString ProgramBaseName();
+
+    const QString& FilePath() const { return filePath_; }
+
+    // Reads the file again when someone else changed it since we last read or
+    // wrote it, so that their keys survive our next save. Values set but not
+    // yet saved are kept instead.
+    void Refresh();
+
+    QString Read(QStringView section, QStringView key, const QString& fallback);
+    void Write(QStringView section, QStringView key, const QString& value);
+
+    // Writes the file when its text differs from what is on disk. On failure
+    // returns false and sets `error` to the reason; the values stay in memory.
+    bool Save(QString* error = nullptr);
+
+    // A file that was not text and has been kept aside, or empty.
+    const QString& BackupPath() const { return backupPath_; }
+
+private:
+    struct FileStamp {
+        bool exists = false;
+        uint64_t device = 0, inode = 0;
+        int64_t size = 0, modified = 0, changed = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    enum class FileState { Missing, Text, NotText, Unreadable };
+
+    static FileStamp StampOf(const QString& path);
+    void Load();
+    bool KeepUnusableFileAside(QString* error);
+
+    QString filePath_;
+    bool loaded_ = false;
+    bool dirty_ = false;
+    IniDocument document_;
+    FileState state_ = FileState::Missing;
+    QString readError_;
+    QByteArray onDisk_;  // the bytes last read or written
+    FileStamp stamp_;
+    QString backupPath_;
+};
+
+}  // namespace quandrelo

@@ -1,0 +1,7 @@
+#include "records/FirstRun.h"
+
+namespace quandrelo {
+
+void CheckFirstRun(SettingsStore& /*store*/) {}
+
+}  // namespace quandrelo

@@ -1,0 +1,34 @@
+#include "records/HighScoreKeeper.h"
+
+#include "records/HighScoreEntryWindow.h"
+
+namespace quandrelo {
+
+HighScoreKeeper::HighScoreKeeper(GameState& state, Options& options, HighScoreTable& table, SettingsSaver& saver,
+                                 SoundEvents& sounds)
+    : state_(state), options_(options), table_(table), saver_(saver), sounds_(sounds) {}
+
+void HighScoreKeeper::CheckHighScore() {
+    const int16_t size = state_.SizeOption;
+    if (size < 1 || size > HighScoreTable::kSizes) return;
+    const int rank = table_.RankFor(state_.Score, size);
+    if (rank == 0) return;
+    // The score is taken before the window opens: nothing in it may change the entry.
+    const int32_t score = state_.Score;
+    {
+        HighScoreEntryWindow entry(options_, sounds_, parent_);
+        entry.exec();
+    }
+    table_.Place(rank, size, HighScoreEntry{options_.PlayerName, score});
+    state_.LastHighRank = static_cast<int16_t>(rank);
+    state_.LastHighSize = size;
+    saver_.SaveSettings();
+    ShowHighScoresTable();
+}
+
+void HighScoreKeeper::ShowHighScoresTable() {
+    HighScoresWindow window(state_, table_, saver_, actions_, parent_);
+    window.exec();
+}
+
+}  // namespace quandrelo

@@ -1,0 +1,157 @@
+#include "records/HighScoresWindow.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "display/DialogLook.h"
+
+namespace quandrelo {
+
+namespace {
+
+constexpr int kWidth = 450;
+constexpr int kFirstRowY = 92;
+constexpr int kRowHeight = 28;
+
+const char* const kSizeButtonNames[] = {"", "Small", "Medium", "Large", "Huge", "Gigantic!"};
+const char* const kSizeCaptionNames[] = {"", "Small", "Medium", "Large", "Huge", "GIGANTIC!"};
+
+QLabel* AddLabel(QWidget* parent, const QString& objectName, const QString& text, unsigned bgr, QRect place,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);  // a player's name is shown as typed, never as markup
+    ApplyLabelLook(*label, bgr);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    return label;
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& objectName, const QString& text, QRect place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    ApplyButtonLook(*button);
+    button->setAutoDefault(false);
+    button->setGeometry(place);
+    return button;
+}
+
+void AddDarkRedLine(QWidget* parent, int y) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(10, y, kWidth - 20, 2);
+    line->setStyleSheet(QStringLiteral("background-color: %1;").arg(FromBgr(kDarkRed).name()));
+}
+
+void SetTextColour(QPushButton& button, unsigned bgr) {
+    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid black; }")
+                             .arg(FromBgr(kButtonFace).name(), FromBgr(bgr).name()));
+}
+
+void SetTextColour(QLabel& label, unsigned bgr) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, FromBgr(bgr));
+    label.setPalette(palette);
+}
+
+}  // namespace
+
+HighScoresWindow::HighScoresWindow(GameState& state, HighScoreTable& table, SettingsSaver& saver,
+                                   HighScoresActions actions, QWidget* parent)
+    : QDialog(parent), state_(state), table_(table), saver_(saver), actions_(std::move(actions)) {
+    setObjectName(QStringLiteral("frmHighScores"));
+    setWindowTitle(QStringLiteral("THE HIGH SCORES!"));
+    ApplyDialogLook(*this, kWidth, 462);
+
+    auto* sizes = new QButtonGroup(this);
+    sizes->setExclusive(true);
+    for (int size = 1; size <= HighScoreTable::kSizes; ++size) {
+        QPushButton* button = AddButton(this, QStringLiteral("optSize%1").arg(size),
+                                        QString::fromLatin1(kSizeButtonNames[size]),
+                                        QRect(10 + (size - 1) * 87, 12, 83, 30));
+        button->setCheckable(true);
+        sizes->addButton(button, size);
+        optSize_[static_cast<size_t>(size)] = button;
+    }
+    connect(sizes, &QButtonGroup::idClicked, this, &HighScoresWindow::SelectSize);
+
+    AddLabel(this, QStringLiteral("lblPlayer0"), QStringLiteral("PLAYER"), kDarkRed, QRect(60, 52, 200, 28));
+    AddLabel(this, QStringLiteral("lblPlayer1"), QStringLiteral("SCORE"), kDarkRed, QRect(270, 52, 160, 28),
+             Qt::AlignRight | Qt::AlignVCenter);
+    AddDarkRedLine(this, 84);
+    for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
+        const int y = kFirstRowY + (rank - 1) * kRowHeight;
+        AddLabel(this, QStringLiteral("lbl1%1").arg(rank - 1), QStringLiteral("%1.").arg(rank), kWhite,
+                 QRect(14, y, 42, kRowHeight));
+        lblUser_[static_cast<size_t>(rank)] =
+            AddLabel(this, QStringLiteral("lblUser%1").arg(rank), {}, kWhite, QRect(60, y, 210, kRowHeight));
+        lblScore_[static_cast<size_t>(rank)] = AddLabel(this, QStringLiteral("lblScore%1").arg(rank), {}, kWhite,
+                                                        QRect(270, y, 160, kRowHeight), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const int belowRows = kFirstRowY + HighScoreTable::kRanks * kRowHeight + 4;
+    AddDarkRedLine(this, belowRows);
+
+    QPushButton* viewList = AddButton(this, QStringLiteral("cmdViewList"), QStringLiteral("&World Top 50!"),
+                                      QRect(14, belowRows + 12, 205, 30));
+    QPushButton* onlineOptions = AddButton(this, QStringLiteral("cmdOnlineOptions"), QStringLiteral("&Online Options"),
+                                           QRect(231, belowRows + 12, 205, 30));
+    QPushButton* newGame = AddButton(this, QStringLiteral("cmdNewGame"), QStringLiteral("&New Game"),
+                                     QRect(14, belowRows + 50, 133, 30));
+    QPushButton* reset =
+        AddButton(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset List"), QRect(158, belowRows + 50, 133, 30));
+    QPushButton* close =
+        AddButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"), QRect(303, belowRows + 50, 133, 30));
+
+    connect(viewList, &QPushButton::clicked, this, [this] {
+        if (actions_.WorldTop50) actions_.WorldTop50(state_.SizeOption);
+    });
+    connect(onlineOptions, &QPushButton::clicked, this, &HighScoresWindow::OpenOnlineOptions);
+    connect(newGame, &QPushButton::clicked, this, &HighScoresWindow::StartNewGame);
+    connect(reset, &QPushButton::clicked, this, &HighScoresWindow::ResetList);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    const int opening = (state_.SizeOption >= 1 && state_.SizeOption <= HighScoreTable::kSizes) ? state_.SizeOption : 2;
+    SelectSize(opening);
+}
+
+void HighScoresWindow::SelectSize(int size) {
+    if (size < 1 || size > HighScoreTable::kSizes) return;
+    currentSize_ = static_cast<int16_t>(size);
+    for (int other = 1; other <= HighScoreTable::kSizes; ++other)
+        SetTextColour(*optSize_[static_cast<size_t>(other)], other == size ? 0x00000000u : kWhite);
+    optSize_[static_cast<size_t>(size)]->setChecked(true);
+    setWindowTitle(QStringLiteral("Quandrelo High Scores! -- ") + QString::fromLatin1(kSizeCaptionNames[size]));
+
+    for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
+        const HighScoreEntry& entry = table_.At(rank, size);
+        const bool placedLast = rank == state_.LastHighRank && currentSize_ == state_.LastHighSize;
+        QLabel& name = *lblUser_[static_cast<size_t>(rank)];
+        QLabel& score = *lblScore_[static_cast<size_t>(rank)];
+        name.setText(QString::fromStdString(entry.Name));
+        score.setText(QString::number(entry.Score));
+        SetTextColour(name, placedLast ? kGreen : kWhite);
+        SetTextColour(score, placedLast ? kGreen : kWhite);
+    }
+}
+
+void HighScoresWindow::ResetList() {
+    table_.Reset();
+    state_.LastHighRank = 0;
+    saver_.SaveSettings();
+    SelectSize(currentSize_);
+}
+
+void HighScoresWindow::StartNewGame() {
+    if (actions_.NewGame) actions_.NewGame();
+    accept();
+}
+
+void HighScoresWindow::OpenOnlineOptions() {
+    if (!actions_.OnlineOptions) return;
+    hide();
+    actions_.OnlineOptions();
+    accept();
+}
+
+}  // namespace quandrelo

@@ -1,0 +1,150 @@
+#include "records/StatisticsWindow.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "display/DefaultPictures.h"
+#include "display/DialogLook.h"
+#include "records/StatisticsFormat.h"
+
+namespace quandrelo {
+
+namespace {
+
+constexpr int kWidth = 610;
+constexpr int kRowHeight = 28;
+constexpr int kLeftCaptionX = 16, kLeftValueX = 180, kRightCaptionX = 310, kRightValueX = 500;
+constexpr int kValueWidth = 94;
+
+QLabel* AddLabel(QWidget* parent, const QString& objectName, const QString& text, unsigned bgr, QRect place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    ApplyLabelLook(*label, bgr);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(place);
+    return label;
+}
+
+void AddDarkRedLine(QWidget* parent, int x, int y, int width) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(x, y, width, 2);
+    line->setStyleSheet(QStringLiteral("background-color: %1;").arg(FromBgr(kDarkRed).name()));
+}
+
+// The built-in strip, whatever Plim Set is in use; black where it is missing.
+QPixmap BlockStripPicture() {
+    QPixmap picture(300, 30);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    const QImage& strip = DefaultBlockStrip();
+    if (!strip.isNull()) painter.drawImage(QPoint(0, 0), strip, QRect(0, 0, 300, 30));
+    return picture;
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(LifetimeCounters& counters, const GameState& state, SettingsSaver& saver,
+                                   MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), counters_(counters), state_(state), saver_(saver), messages_(messages) {
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowTitle(QStringLiteral("Quandrelo Statistics"));
+    ApplyDialogLook(*this, kWidth, 340);
+
+    AddLabel(this, QStringLiteral("lblSS"), QStringLiteral("Quandrelo Statistics:"), kDarkRed, QRect(16, 10, 260, 30));
+    picBlocks_ = new QLabel(this);
+    picBlocks_->setObjectName(QStringLiteral("picBlocks"));
+    picBlocks_->setGeometry(kWidth - 16 - 300, 10, 300, 30);
+    AddDarkRedLine(this, 0, 48, kWidth);
+
+    struct Row {
+        int index;
+        const char* caption;
+        const char* value;
+        int x, y;
+        bool rightAligned;
+    };
+    const Row rows[] = {
+        {4, "Games Started", "lblGamesStarted", kLeftCaptionX, 58, true},
+        {0, "Games Finished", "lblGamesFinished", kLeftCaptionX, 58 + kRowHeight, true},
+        {1, "Ratio:", "lblStartFinish", kLeftCaptionX, 128, false},
+        {10, "Games Won", "lblGamesWon", kLeftCaptionX, 166, true},
+        {11, "Games Lost", "lblGamesLost", kLeftCaptionX, 166 + kRowHeight, true},
+        {12, "Ratio:", "lblWinLoss", kLeftCaptionX, 236, false},
+        {3, "Total Points Scored", "lblTotalScore", kRightCaptionX, 58, true},
+        {2, "Average Game Score", "lblAverageGame", kRightCaptionX, 58 + kRowHeight, true},
+        {8, "Total Blocks Cleared", "lblBlocksCleared", kRightCaptionX, 58 + 2 * kRowHeight, true},
+        {16, "Total Times Cleared", "lblTimesCleared", kRightCaptionX, 58 + 3 * kRowHeight, true},
+        {7, "Average Streak", "lblAverageStreak", kRightCaptionX, 58 + 4 * kRowHeight, true},
+        {6, "Longest Streak", "lblLongStreak", kRightCaptionX, 58 + 5 * kRowHeight, true},
+        {20, "Total Blocks Left", "lblBlocksLeft", kRightCaptionX, 58 + 6 * kRowHeight, true},
+        {22, "Average Left", "lblAverageLeft", kRightCaptionX, 58 + 7 * kRowHeight, true},
+    };
+    for (const Row& row : rows) {
+        const bool left = row.x == kLeftCaptionX;
+        AddLabel(this, QStringLiteral("lblb%1").arg(row.index), QString::fromLatin1(row.caption), kWhite,
+                 QRect(row.x, row.y, left ? kLeftValueX - kLeftCaptionX : kRightValueX - kRightCaptionX, kRowHeight));
+        AddValue(row.value, left ? kLeftValueX : kRightValueX, row.y, row.rightAligned);
+    }
+    AddDarkRedLine(this, kLeftCaptionX, 58 + 2 * kRowHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX);
+    AddDarkRedLine(this, kLeftCaptionX, 166 + 2 * kRowHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX);
+
+    auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
+    reset->setObjectName(QStringLiteral("cmdReset"));
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* button : {reset, close}) {
+        ApplyButtonLook(*button);
+        button->setAutoDefault(false);
+    }
+    reset->setGeometry(16, 296, 110, 30);
+    close->setGeometry(136, 296, 110, 30);
+    connect(reset, &QPushButton::clicked, this, &StatisticsWindow::AskAndReset);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    Fill();
+}
+
+QLabel* StatisticsWindow::AddValue(const char* name, int x, int y, bool rightAligned) {
+    QLabel* label = AddLabel(this, QString::fromLatin1(name), {}, kWhite, QRect(x, y, kValueWidth, kRowHeight));
+    if (rightAligned) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    values_[QString::fromLatin1(name)] = label;
+    return label;
+}
+
+void StatisticsWindow::Fill() {
+    picBlocks_->setPixmap(BlockStripPicture());
+    const StatisticsFigures figures = ComputeFigures(counters_);
+    const std::pair<const char*, const QString*> shown[] = {
+        {"lblGamesStarted", &figures.GamesStarted},   {"lblGamesFinished", &figures.GamesFinished},
+        {"lblGamesWon", &figures.GamesWon},           {"lblGamesLost", &figures.GamesLost},
+        {"lblBlocksCleared", &figures.BlocksCleared}, {"lblTimesCleared", &figures.TimesCleared},
+        {"lblLongStreak", &figures.LongStreak},       {"lblBlocksLeft", &figures.BlocksLeft},
+        {"lblTotalScore", &figures.TotalScore},       {"lblStartFinish", &figures.StartFinish},
+        {"lblWinLoss", &figures.WinLoss},             {"lblAverageGame", &figures.AverageGame},
+        {"lblAverageStreak", &figures.AverageStreak}, {"lblAverageLeft", &figures.AverageLeft},
+    };
+    for (const auto& [name, text] : shown) values_.at(QString::fromLatin1(name))->setText(*text);
+}
+
+void StatisticsWindow::AskAndReset() {
+    const MessageAnswer answer = messages_.ShowMessage("Are you sure you want to reset your statistics??",
+                                                       "Reset Stats?", MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) return;
+    const int32_t startedNow = state_.GameInProgress ? 1 : 0;
+    counters_ = LifetimeCounters{};
+    counters_.GamesStarted = startedNow;
+    saver_.SaveSettings();
+    Fill();
+}
+
+void ShowStatistics(LifetimeCounters& counters, const GameState& state, SettingsSaver& saver, MessageBoxes& messages,
+                    QWidget* parent) {
+    StatisticsWindow window(counters, state, saver, messages, parent);
+    window.exec();
+}
+
+}  // namespace quandrelo
