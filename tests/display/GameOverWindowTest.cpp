@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "display/DialogLook.h"
+#include "game/window/GameOverWindow.h"
+#include "support/RecordingPorts.h"
+#include "support/TestApplication.h"
+
+namespace quandrelo {
+namespace {
+
+using testing::RecordingPorts;
+
+class GameOverWindowTest : public ::testing::Test {
+protected:
+    GameOverWindowTest() { testing::TestApplication(); }
+
+    static QLabel* Label(const QDialog& dialog, const char* name) {
+        return dialog.findChild<QLabel*>(QString::fromLatin1(name));
+    }
+    static std::string Text(const QDialog& dialog, const char* name) {
+        const QLabel* label = Label(dialog, name);
+        return label ? label->text().toStdString() : "<missing " + std::string(name) + ">";
+    }
+    static QColor Colour(const QDialog& dialog, const char* name) {
+        return Label(dialog, name)->palette().color(QPalette::WindowText);
+    }
+
+    RecordingPorts fake;
+};
+
+struct Expected {
+    const char* name;
+    const char* text;
+    unsigned colour;
+};
+
+TEST_F(GameOverWindowTest, ACompleteMediumGameShowsItsFigures) {
+    // Medium, 4 types, complete with 2 one-bombs left and 15000 points from clearing.
+    GameOverDialog dialog(fake, {});
+    dialog.ShowFigures(ComputeResult(true, 0, 2, 4, 18, 12, 15000, 2));
+
+    const Expected rows[] = {
+        {"Label2", "Game Results:", kDarkRed},
+        {"lblComplete", "Quandrelo Complete!", kGreen},
+        {"lblScoreDef5", "Points", kDarkRed},
+        {"lblScoreDef0", "Blocks Cleared:", kWhite},
+        {"lblCleared", "216", kWhite},
+        {"Label1", "---->", kGreen},
+        {"lblClearedPoints", "15000", kGreen},
+        {"lblScoreDef1", "Blocks Remaining:", kWhite},
+        {"lblRemaining", "0", kWhite},
+        {"Label3", "X -20", kDarkRed},
+        {"lblRemainingPoints", "0", kDarkRed},
+        {"lblScoreDef2", "Complete Bonus:", kWhite},
+        {"lblWinBonusf", "3000", kWhite},
+        {"lblWinBonus", "YES", kGreen},
+        {"lblBonusPoints", "3000", kGreen},
+        {"lblScoreDef3", "Remaining One Bombs:", kWhite},
+        {"lblOneBombs", "2", kWhite},
+        {"Label4", "X 2000", kGreen},
+        {"lblOneBombPoints", "4000", kGreen},
+        {"lblScoreDef4", "Total:", kDarkRed},
+        {"lblTotal", "22000", kWhite},
+    };
+    for (const Expected& row : rows) {
+        EXPECT_EQ(Text(dialog, row.name), row.text) << row.name;
+        EXPECT_EQ(Colour(dialog, row.name), FromBgr(row.colour)) << row.name;
+    }
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Game Results"));
+    EXPECT_EQ(dialog.size(), QSize(388, 221));
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("cmdNewGame"))->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(), QStringLiteral("&OK"));
+}
+
+TEST_F(GameOverWindowTest, AnIncompleteSmallGameShowsThePenaltyAndNoBonus) {
+    // Small, 3 types, 5 blocks left, 800 points from clearing.
+    GameOverDialog dialog(fake, {});
+    dialog.ShowFigures(ComputeResult(false, 5, 1, 3, 12, 8, 800, 0));
+
+    const Expected rows[] = {
+        {"lblComplete", "Quandrelo Incomplete!", kDarkRed},
+        {"lblCleared", "91", kWhite},
+        {"lblRemaining", "5", kWhite},
+        {"lblRemainingPoints", "-100", kDarkRed},
+        {"lblWinBonusf", "500", kWhite},
+        {"lblWinBonus", "NO", kDarkRed},
+        {"lblBonusPoints", "0", kGreen},
+        {"lblOneBombs", "0", kWhite},
+        {"Label4", "X 500", kGreen},
+        {"lblOneBombPoints", "0", kGreen},
+        {"lblTotal", "700", kWhite},
+    };
+    for (const Expected& row : rows) {
+        EXPECT_EQ(Text(dialog, row.name), row.text) << row.name;
+        EXPECT_EQ(Colour(dialog, row.name), FromBgr(row.colour)) << row.name;
+    }
+}
+
+TEST_F(GameOverWindowTest, LabelsUseTheGameFontAndTheTotalRowIsLarger) {
+    GameOverDialog dialog(fake, {});
+    EXPECT_DOUBLE_EQ(Label(dialog, "lblCleared")->font().pointSizeF(), 12);
+    EXPECT_DOUBLE_EQ(Label(dialog, "lblTotal")->font().pointSizeF(), 14.25);
+    EXPECT_DOUBLE_EQ(Label(dialog, "lblScoreDef4")->font().pointSizeF(), 14.25);
+    EXPECT_TRUE(Label(dialog, "lblTotal")->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(Label(dialog, "Label2")->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(Label(dialog, "lblScoreDef0")->alignment() & Qt::AlignLeft);
+}
+
+TEST_F(GameOverWindowTest, ANegativeTotalKeepsItsMinusSign) {
+    GameOverDialog dialog(fake, {});
+    dialog.ShowFigures(ComputeResult(false, 60, 1, 3, 12, 8, 150, 0));
+    EXPECT_EQ(Text(dialog, "lblRemainingPoints"), "-1200");
+    EXPECT_EQ(Text(dialog, "lblTotal"), "-1050");
+}
+
+TEST_F(GameOverWindowTest, NewGameIsHiddenWhenTheTotalEntersTheHighScores) {
+    GameResult result = ComputeResult(true, 0, 2, 4, 18, 12, 15000, 2);
+    result.NewGameOffered = false;
+    GameOverDialog dialog(fake, {});
+    dialog.ShowFigures(result);
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("cmdNewGame"))->isVisibleTo(&dialog));
+}
+
+TEST_F(GameOverWindowTest, ActivationPlaysWinOrLose) {
+    for (const bool complete : {true, false}) {
+        fake.events.clear();
+        GameOverDialog dialog(fake, {});
+        dialog.ShowFigures(ComputeResult(complete, complete ? 0 : 5, 1, 3, 12, 8, 800, 0));
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&dialog, &activate);
+        QApplication::sendEvent(&dialog, &activate);
+        const std::string sound = complete ? "sound:win" : "sound:lose";
+        EXPECT_EQ(fake.events, (std::vector<std::string>{sound, sound}));
+    }
+}
+
+// Presses a button of the modal results window once it is up.
+void PressWhenShown(const char* buttonName, bool* wasShown = nullptr) {
+    QTimer::singleShot(0, [buttonName, wasShown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (wasShown) *wasShown = modal != nullptr;
+        ASSERT_NE(modal, nullptr);
+        modal->findChild<QPushButton*>(QString::fromLatin1(buttonName))->click();
+    });
+}
+
+TEST_F(GameOverWindowTest, NewGameStartsTheNextGameBeforeTheWindowCloses) {
+    bool openDuringNewGame = false;
+    GameOverWindow window(fake, [&] { openDuringNewGame = QApplication::activeModalWidget() != nullptr; });
+    bool shown = false;
+    PressWhenShown("cmdNewGame", &shown);
+
+    window.ShowResults(ComputeResult(true, 0, 2, 4, 18, 12, 15000, 2));
+
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(openDuringNewGame);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(GameOverWindowTest, OkClosesWithoutANewGame) {
+    int newGames = 0;
+    GameOverWindow window(fake, [&] { ++newGames; });
+    PressWhenShown("cmdOK");
+    window.ShowResults(ComputeResult(false, 5, 1, 3, 12, 8, 800, 0));
+    EXPECT_EQ(newGames, 0);
+    EXPECT_EQ(fake.Count("sound:lose"), 1);  // played when it opened
+}
+
+}  // namespace
+}  // namespace quandrelo

@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "display/BoardSurface.h"
+#include "display/MainWindow.h"
+#include "game/SizeTable.h"
+#include "support/RecordingPorts.h"
+#include "support/TestApplication.h"
+
+namespace quandrelo {
+namespace {
+
+using testing::RecordingPorts;
+
+// A board view that records like the fake and sizes the real surface and
+// window, so marks and clicks behave as in the program.
+class WindowView final : public BoardView {
+public:
+    WindowView(RecordingPorts& fake, const GameState& state) : fake_(fake), state_(state) {}
+    void Attach(MainWindow& window) { window_ = &window; }
+
+    void DrawBoard() override { fake_.DrawBoard(); }
+    void DrawSpriteOnCell(Sprite sprite, int column, int row) override { fake_.DrawSpriteOnCell(sprite, column, row); }
+    void SetKeptImage(bool on) override { fake_.SetKeptImage(on); }
+    void ResetBoardText() override {}
+    void SizeBoardWindow() override {
+        window_->Board().SetOuterSize(BoardSurfaceWidth(state_.BoardWidth), BoardSurfaceHeight(state_.BoardHeight));
+        window_->FitToBoard();
+    }
+    void ScaleBackground() override {}
+    void ShowSizeChecked(int16_t sizeOption) override { window_->ShowSizeChecked(sizeOption); }
+
+private:
+    RecordingPorts& fake_;
+    const GameState& state_;
+    MainWindow* window_ = nullptr;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        testing::TestApplication();
+        GamePorts ports = fake.Ports();
+        ports.View = &view;
+        game = std::make_unique<Game>(state, options, counters, highScores, ports);
+        window = std::make_unique<MainWindow>(state, options);
+        view.Attach(*window);
+        window->Link({game.get(), &view, &fake, [this] {
+                          ++plimSetLoads;
+                          window->CheckPlimSetEntry(EntryForSetName(options.PlimSetName));
+                      }});
+        window->endProgram = [this] { fake.events.push_back("end-program"); };
+
+        // What loading the default settings does at start-up.
+        state.SizeOption = 2;
+        state.BlockTypes = 4;
+        options.SoundMode = 2;
+        game->ApplySizeOption();
+        window->SyncSoundMenu();
+        window->SyncBlockTypesMenu();
+        window->SetAnimateChecked(false);
+        window->SetCompeteChecked(true);
+        window->CheckPlimSetEntry(PlimSetEntry::Default);
+        game->NewGame();
+        fake.events.clear();
+    }
+
+    QAction* Entry(const char* name) {
+        QAction* action = window->MenuEntry(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    // The names of the checked entries among `names`.
+    std::vector<std::string> Checked(std::initializer_list<const char*> names) {
+        std::vector<std::string> checked;
+        for (const char* name : names)
+            if (Entry(name)->isChecked()) checked.emplace_back(name);
+        return checked;
+    }
+    std::vector<std::string> CheckedSizes() {
+        return Checked({"mnuSizes1", "mnuSizes2", "mnuSizes3", "mnuSizes4", "mnuSizes5"});
+    }
+    std::vector<std::string> CheckedBlocks() {
+        return Checked({"mnuBlocks3", "mnuBlocks4", "mnuBlocks5", "mnuBlocks6", "mnuBlocks7"});
+    }
+    std::vector<std::string> CheckedSounds() { return Checked({"mnuAllSound", "mnuSpecialSound", "mnuNoSound"}); }
+    std::vector<std::string> CheckedPlimSets() {
+        return Checked({"mnuThemeDefault", "mnuPlimAltern", "mnuThemeBalls", "mnuThemeBing", "mnuThemeLineUp",
+                        "mnuThemeStars", "mnuThemeTriangle", "mnuThemeCustom"});
+    }
+
+    // A checkerboard without moves but for one pair of 3s at the bottom left.
+    void SetBoardWithOnePair() {
+        for (int column = 1; column <= state.BoardWidth; ++column)
+            for (int row = 1; row <= state.BoardHeight; ++row)
+                state.Board.Set(column, row, static_cast<uint8_t>((column + row) % 2 + 1));
+        state.Board.Set(1, state.BoardHeight, 3);
+        state.Board.Set(2, state.BoardHeight, 3);
+    }
+    QPoint CellCentre(int column, int row) const {
+        return QPoint(BoardSurface::kBorder + (column - 1) * 30 + 15, BoardSurface::kBorder + (row - 1) * 30 + 15);
+    }
+
+    GameState state;
+    Options options;
+    LifetimeCounters counters;
+    HighScoreTable highScores;
+    RecordingPorts fake;
+    WindowView view{fake, state};
+    std::unique_ptr<Game> game;
+    std::unique_ptr<MainWindow> window;
+    int plimSetLoads = 0;
+};
+
+std::vector<std::string> Names(const QList<QAction*>& actions) {
+    std::vector<std::string> names;
+    for (const QAction* action : actions) names.push_back(action->objectName().toStdString());
+    return names;
+}
+
+TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
+    EXPECT_EQ(Names(window->menuBar()->actions()), (std::vector<std::string>{"mnuFile", "mnuOptions", "mnuHelp"}));
+    EXPECT_EQ(Names(window->Menus().file->actions()),
+              (std::vector<std::string>{"mnuNewGame", "mnuMultiplayer", "mnus144", "mnuViewHigh", "mnuTop50",
+                                        "mnuStatistics", "mnus2", "mnuExit"}));
+    EXPECT_EQ(Names(window->Menus().options->actions()),
+              (std::vector<std::string>{"mnuBlock", "mnuSize", "mnufsdio", "mnuAnimate", "mnuSound", "mnuThemes",
+                                        "mnudfa", "mnuCompete", "mnuCompSetup"}));
+    EXPECT_EQ(Names(window->Menus().help->actions()),
+              (std::vector<std::string>{"mnuHowToPlay", "mnus1", "mnuAbout"}));
+    EXPECT_FALSE(Entry("mnuMultiplayer")->isVisible());
+    for (const char* separator : {"mnus144", "mnus2", "mnufsdio", "mnudfa", "mnus1"})
+        EXPECT_TRUE(Entry(separator)->isSeparator()) << separator;
+}
+
+TEST_F(MainWindowTest, EntriesCarryTheirCaptionsAndShortcuts) {
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Row rows[] = {
+        {"mnuFile", "&File", ""},
+        {"mnuNewGame", "&New Game", "F2"},
+        {"mnuMultiplayer", "&Multiplayer", ""},
+        {"mnuViewHigh", "&High Scores", "F6"},
+        {"mnuTop50", "&World Top 50", ""},
+        {"mnuStatistics", "&Statistics", ""},
+        {"mnuExit", "E&xit", ""},
+        {"mnuOptions", "&Options", ""},
+        {"mnuBlock", "&Blocks", ""},
+        {"mnuBlocks3", "&3 Types", ""},
+        {"mnuBlocks4", "&4 Types (Default)", ""},
+        {"mnuBlocks5", "&5 Types", ""},
+        {"mnuBlocks6", "&6 Types", ""},
+        {"mnuBlocks7", "&7 Types", ""},
+        {"mnuSize", "&Size", ""},
+        {"mnuSizes1", "&Small -- 12x8", ""},
+        {"mnuSizes2", "&Medium -- 18x12 (Default)", ""},
+        {"mnuSizes3", "&Large -- 24x16", ""},
+        {"mnuSizes4", "&Huge -- 33X22", ""},
+        {"mnuSizes5", "&GIGANTIC! -- 42X28", ""},
+        {"mnuAnimate", "&Animate", ""},
+        {"mnuSound", "&Sound", ""},
+        {"mnuAllSound", "&All Sound", ""},
+        {"mnuSpecialSound", "&Special Sounds Only", ""},
+        {"mnuNoSound", "&None", ""},
+        {"mnuThemes", "&Plim Sets", ""},
+        {"mnuThemeDefault", "ABCD Blocks (&Default)", ""},
+        {"mnuPlimAltern", "&Alternative", ""},
+        {"mnuThemeBalls", "&Balls", ""},
+        {"mnuThemeBing", "&Bing", ""},
+        {"mnuThemeLineUp", "&LineUp", ""},
+        {"mnuThemeStars", "&Stars", ""},
+        {"mnuThemeTriangle", "&Triangles", ""},
+        {"mnuThemeCustom", "&Custom...", ""},
+        {"mnuCompete", "Compete Online", ""},
+        {"mnuCompSetup", "Competition Setup...", ""},
+        {"mnuHelp", "&Help", ""},
+        {"mnuHowToPlay", "&How to Play", "F1"},
+        {"mnuAbout", "&About", "F12"},
+    };
+    for (const Row& row : rows) {
+        QAction* action = Entry(row.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text().toStdString(), row.caption) << row.name;
+        EXPECT_EQ(action->shortcut().toString().toStdString(), row.shortcut) << row.name;
+    }
+}
+
+TEST_F(MainWindowTest, StartUpMarksFollowTheOptions) {
+    EXPECT_EQ(CheckedSizes(), std::vector<std::string>{"mnuSizes2"});
+    EXPECT_EQ(CheckedBlocks(), std::vector<std::string>{"mnuBlocks4"});
+    EXPECT_EQ(CheckedSounds(), std::vector<std::string>{"mnuSpecialSound"});
+    EXPECT_EQ(CheckedPlimSets(), std::vector<std::string>{"mnuThemeDefault"});
+    EXPECT_FALSE(Entry("mnuAnimate")->isChecked());
+    EXPECT_TRUE(Entry("mnuCompete")->isChecked());
+
+    options.SoundMode = 9;
+    window->SyncSoundMenu();
+    EXPECT_TRUE(CheckedSounds().empty());
+    options.SoundMode = 1;
+    window->SyncSoundMenu();
+    EXPECT_EQ(CheckedSounds(), std::vector<std::string>{"mnuAllSound"});
+}
+
+TEST_F(MainWindowTest, ChoosingBlockTypesMarksThemAndStartsANewGame) {
+    const int started = counters.GamesStarted;
+    for (const char* name : {"mnuBlocks6", "mnuBlocks6", "mnuBlocks3"}) Entry(name)->trigger();
+    EXPECT_EQ(state.BlockTypes, 3);
+    EXPECT_EQ(CheckedBlocks(), std::vector<std::string>{"mnuBlocks3"});
+    EXPECT_EQ(counters.GamesStarted, started + 3);  // choosing the same count again starts anew too
+    EXPECT_EQ(state.OneBombs, 3);
+}
+
+TEST_F(MainWindowTest, ChoosingASizeTheScreenCanShowResizesAndStartsANewGame) {
+    fake.screenWidth = 1920;
+    const int started = counters.GamesStarted;
+    Entry("mnuSizes5")->trigger();
+    EXPECT_EQ(state.SizeOption, 5);
+    EXPECT_EQ(state.BoardWidth, 42);
+    EXPECT_EQ(CheckedSizes(), std::vector<std::string>{"mnuSizes5"});
+    EXPECT_EQ(counters.GamesStarted, started + 1);
+    EXPECT_EQ(window->Board().OuterSize(), QSize(42 * 30 + 5, 28 * 30 + 5));
+    const QSize client(42 * 30 + 5 + 2 * MainWindow::kBoardMargin, 28 * 30 + 5 + 2 * MainWindow::kBoardMargin);
+    EXPECT_EQ(window->centralWidget()->size(), client);
+    EXPECT_EQ(window->width(), client.width());
+    EXPECT_GT(window->height(), client.height());  // the menu bar sits above
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+
+    Entry("mnuSizes5")->trigger();
+    EXPECT_EQ(counters.GamesStarted, started + 2);
+}
+
+TEST_F(MainWindowTest, ARefusedSizeKeepsTheOldMarkAndGame) {
+    fake.screenWidth = 800;  // too narrow for Huge
+    fake.messageAnswer = MessageAnswer::No;
+    const BoardGrid board = state.Board;
+    const int started = counters.GamesStarted;
+
+    Entry("mnuSizes4")->trigger();
+
+    EXPECT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(state.SizeOption, 2);
+    EXPECT_EQ(CheckedSizes(), std::vector<std::string>{"mnuSizes2"});
+    EXPECT_EQ(counters.GamesStarted, started);
+    EXPECT_TRUE(state.Board == board);
+    EXPECT_EQ(fake.Count("save"), 0);
+}
+
+TEST_F(MainWindowTest, SoundChoicesMoveTheMarkAndSave) {
+    const std::pair<const char*, int> choices[] = {{"mnuNoSound", 3}, {"mnuAllSound", 1}, {"mnuSpecialSound", 2}};
+    for (const auto& [name, mode] : choices) {
+        Entry(name)->trigger();
+        EXPECT_EQ(options.SoundMode, mode);
+        EXPECT_EQ(CheckedSounds(), std::vector<std::string>{name});
+    }
+    EXPECT_EQ(fake.Count("save"), 3);
+}
+
+TEST_F(MainWindowTest, TogglesInvertTheirMarkCopyItAndSave) {
+    Entry("mnuAnimate")->trigger();
+    EXPECT_TRUE(options.Animate);
+    EXPECT_TRUE(Entry("mnuAnimate")->isChecked());
+    Entry("mnuCompete")->trigger();
+    EXPECT_FALSE(options.CompeteOnline);
+    EXPECT_FALSE(Entry("mnuCompete")->isChecked());
+    Entry("mnuAnimate")->trigger();
+    EXPECT_FALSE(options.Animate);
+    EXPECT_EQ(fake.Count("save"), 3);
+}
+
+TEST_F(MainWindowTest, APlimSetEntryLoadsTheSetAndRedrawsButKeepsTheGame) {
+    SetBoardWithOnePair();
+    state.Score = 42;
+    const BoardGrid board = state.Board;
+
+    Entry("mnuThemeBalls")->trigger();
+
+    EXPECT_EQ(options.PlimSetName, "balls");
+    EXPECT_EQ(plimSetLoads, 1);
+    EXPECT_EQ(CheckedPlimSets(), std::vector<std::string>{"mnuThemeBalls"});
+    EXPECT_EQ(fake.events, std::vector<std::string>{"draw"});  // no save, no new game
+    EXPECT_TRUE(state.Board == board);
+    EXPECT_EQ(state.Score, 42);
+}
+
+TEST_F(MainWindowTest, CustomPlimSetOpensTheBrowserAndLeavesTheMark) {
+    int browserOpened = 0;
+    window->showPlimSetBrowser = [&] { ++browserOpened; };
+    Entry("mnuThemeStars")->trigger();
+
+    Entry("mnuThemeCustom")->trigger();
+
+    EXPECT_EQ(browserOpened, 1);
+    EXPECT_EQ(options.PlimSetName, "stars");
+    EXPECT_EQ(CheckedPlimSets(), std::vector<std::string>{"mnuThemeStars"});
+}
+
+TEST_F(MainWindowTest, CommandsReachTheirHooks) {
+    std::vector<std::string> opened;
+    window->showHighScores = [&] { opened.push_back("high"); };
+    window->showStatistics = [&] { opened.push_back("stats"); };
+    window->openWorldTop50 = [&] { opened.push_back("top50"); };
+    window->openHowToPlay = [&] { opened.push_back("help"); };
+    window->showAbout = [&] { opened.push_back("about"); };
+    window->showCompetitionSetup = [&] { opened.push_back("setup"); };
+    for (const char* name : {"mnuViewHigh", "mnuStatistics", "mnuTop50", "mnuHowToPlay", "mnuAbout", "mnuCompSetup"})
+        Entry(name)->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{"high", "stats", "top50", "help", "about", "setup"}));
+
+    const int started = counters.GamesStarted;
+    Entry("mnuNewGame")->trigger();
+    EXPECT_EQ(counters.GamesStarted, started + 1);
+}
+
+TEST_F(MainWindowTest, ShortcutsWorkInTheShownWindow) {
+    int highScores = 0;
+    window->showHighScores = [&] { ++highScores; };
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const int started = counters.GamesStarted;
+
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    QTest::keyClick(window.get(), Qt::Key_F6);
+
+    EXPECT_EQ(counters.GamesStarted, started + 1);
+    EXPECT_EQ(highScores, 1);
+}
+
+class BoardClickTest : public MainWindowTest, public ::testing::WithParamInterface<Qt::MouseButton> {};
+
+TEST_P(BoardClickTest, LeftOrMiddleReleaseOnTheBoardPlaysATurn) {
+    SetBoardWithOnePair();
+    const uint8_t above = state.Board.At(1, state.BoardHeight - 1);
+    QTest::mouseRelease(&window->Board(), GetParam(), Qt::NoModifier, CellCentre(1, state.BoardHeight));
+    EXPECT_EQ(state.Score, 3);
+    EXPECT_EQ(state.Board.At(1, state.BoardHeight), above);  // the column fell into the gap
+    EXPECT_EQ(state.Board.At(1, 1), 0);
+    EXPECT_EQ(fake.EventsStartingWith("sprite:").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, BoardClickTest, ::testing::Values(Qt::LeftButton, Qt::MiddleButton));
+
+TEST_F(MainWindowTest, RightReleaseOpensThePlimSetsMenuAndClearsNothing) {
+    window->show();
+    for (bool inProgress : {true, false}) {
+        SetBoardWithOnePair();
+        state.GameInProgress = inProgress;
+        const BoardGrid board = state.Board;
+
+        QTest::mouseRelease(&window->Board(), Qt::RightButton, Qt::NoModifier, CellCentre(1, state.BoardHeight));
+
+        EXPECT_TRUE(window->Menus().themes->isVisible()) << inProgress;
+        EXPECT_TRUE(state.Board == board);
+        EXPECT_EQ(state.Score, 0);
+        EXPECT_TRUE(fake.events.empty());
+        window->Menus().themes->hide();
+    }
+}
+
+TEST_F(MainWindowTest, TypedCharactersGoToTheTypedKeyHandler) {
+    QString typed;
+    window->handleTypedKey = [&](QChar character) { typed += character; };
+    window->show();
+    QTest::keyClick(window.get(), Qt::Key_G);
+    QTest::keyClick(&window->Board(), Qt::Key_C);
+    EXPECT_EQ(typed, QStringLiteral("gc"));
+}
+
+TEST_F(MainWindowTest, ActivationRestoresTheCaptionAndRedraws) {
+    window->setWindowTitle(QStringLiteral("something else"));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quandrelo 1.5"));
+    EXPECT_EQ(fake.events, std::vector<std::string>{"draw"});
+}
+
+TEST_F(MainWindowTest, ActivationOpensTheCompetitionSetupFirstWhenAskedFor) {
+    std::vector<std::string> order;
+    window->showCompetitionSetup = [&] {
+        order.push_back("setup");
+        options.ShowSetupOnActivate = false;
+    };
+    options.ShowSetupOnActivate = true;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(order, std::vector<std::string>{"setup"});
+    EXPECT_EQ(fake.Count("draw"), 2);
+}
+
+TEST_F(MainWindowTest, ClosingSavesButExitDoesNot) {
+    Entry("mnuExit")->trigger();
+    EXPECT_EQ(fake.events, std::vector<std::string>{"end-program"});
+
+    fake.events.clear();
+    window->show();
+    window->close();
+    EXPECT_EQ(fake.events, (std::vector<std::string>{"save", "end-program"}));
+}
+
+}  // namespace
+}  // namespace quandrelo
