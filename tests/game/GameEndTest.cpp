@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "PlayingBoard.h"
+#include "game/GameResult.h"
+#include "game/SizeTable.h"
+#include "support/RecordingPorts.h"
+
+namespace quandrelo {
+
+// Failures name every figure rather than dumping bytes.
+void PrintTo(const GameResult& r, std::ostream* out) {
+    *out << (r.Complete ? "complete" : "incomplete") << ", remaining " << r.Remaining << ", cleared "
+         << r.BlocksCleared << " for " << r.ClearedPoints << ", remaining points " << r.RemainingPoints
+         << ", bonus " << r.CompleteBonus << " counting " << r.BonusPoints << ", one-bombs " << r.OneBombs << " x "
+         << r.OneBombValue << " = " << r.OneBombPoints << ", total " << r.Total
+         << (r.NewGameOffered ? ", New Game offered" : ", New Game hidden");
+}
+
+namespace testing {
+namespace {
+
+// What happened after the turn's own redraw, which follows the 200 ms pause.
+std::vector<std::string> EventsAfterTheTurn(const RecordingPorts& fake) {
+    auto pause = std::find(fake.events.begin(), fake.events.end(), "pause:200");
+    if (pause == fake.events.end()) return {};
+    return std::vector<std::string>(pause + 2, fake.events.end());
+}
+
+const std::vector<std::string> kGameOverSteps = {"submit", "draw", "results", "high-score-check", "save"};
+
+struct EndCase {
+    const char* what;
+    int16_t size;
+    uint8_t types;
+    std::string bottomRow;  // clicking column 1 clears the pair "11" at its start
+    int16_t oneBombs;
+    int32_t scoreBeforeClick;
+    GameResult expected;
+};
+
+GameResult Result(bool complete, int16_t remaining, int32_t blocksCleared, int32_t clearedPoints,
+                  int32_t remainingPoints, int32_t completeBonus, int32_t bonusPoints, int16_t oneBombs,
+                  int32_t oneBombValue, int32_t oneBombPoints, int32_t total) {
+    GameResult result;
+    result.Complete = complete;
+    result.Remaining = remaining;
+    result.BlocksCleared = blocksCleared;
+    result.ClearedPoints = clearedPoints;
+    result.RemainingPoints = remainingPoints;
+    result.CompleteBonus = completeBonus;
+    result.BonusPoints = bonusPoints;
+    result.OneBombs = oneBombs;
+    result.OneBombValue = oneBombValue;
+    result.OneBombPoints = oneBombPoints;
+    result.Total = total;
+    result.NewGameOffered = total <= 0;  // the high-score tables are empty: any positive total enters
+    return result;
+}
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.what; }
+
+class GameEndTest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(GameEndTest, theLastTurnScoresTheGameCountsItAndRunsTheEndSequence) {
+    const EndCase& c = GetParam();
+    const auto size = LookUpSize(c.size);
+    GameFixture fixture(c.size, c.types);
+    PlayOn(fixture, BoardWithBottomRow(size->Width, size->Height, c.bottomRow), c.oneBombs);
+    fixture.state.Score = c.scoreBeforeClick;
+    fixture.counters.GamesCompleted = 4;
+    fixture.counters.GamesWon = 2;
+    fixture.counters.BlocksLeft = 10;
+    fixture.counters.TotalGameScore = 1000;
+
+    fixture.Click(1, size->Height);
+
+    ASSERT_EQ(fixture.fake.results.size(), 1u);
+    EXPECT_EQ(fixture.fake.results[0], c.expected);
+    EXPECT_FALSE(fixture.state.GameInProgress);
+    EXPECT_EQ(fixture.state.Score, c.expected.Total);
+    EXPECT_EQ(fixture.counters.GamesCompleted, 5);
+    EXPECT_EQ(fixture.counters.GamesWon, c.expected.Complete ? 3 : 2);
+    EXPECT_EQ(fixture.counters.BlocksLeft, 10 + c.expected.Remaining);
+    EXPECT_EQ(fixture.counters.TotalGameScore, 1000 + c.expected.Total);
+    EXPECT_EQ(EventsAfterTheTurn(fixture.fake), kGameOverSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, GameEndTest,
+    ::testing::Values(
+        EndCase{"complete Medium game with 4 types and 2 one-bombs left", 2, 4, "11", 2, 14997,
+                Result(true, 0, 216, 15000, 0, 3000, 3000, 2, 2000, 4000, 22000)},
+        EndCase{"incomplete Small game with 3 types and 5 blocks left", 1, 3, "1123232", 0, 797,
+                Result(false, 5, 91, 800, -100, 500, 0, 0, 500, 0, 700)},
+        EndCase{"incomplete game whose penalty exceeds its points", 1, 3, "112323232323", 0, 0,
+                Result(false, 10, 86, 3, -200, 500, 0, 0, 500, 0, -197)},
+        EndCase{"complete GIGANTIC game with 7 types and every one-bomb left", 5, 7, "11", 7, 0,
+                Result(true, 0, 1176, 3, 0, 120000, 120000, 7, 12500, 87500, 207503)}));
+
+TEST(GameEndBonusTest, theCompleteBonusAndOneBombValueFollowSizeAndBlockCount) {
+    const int32_t sizeBonus[] = {0, 500, 1000, 2000, 4000, 8000};
+    const int32_t typeMultiplier[] = {0, 0, 0, 1, 3, 6, 8, 15};
+    for (int16_t size = 1; size <= 5; ++size)
+        for (int types = 3; types <= 7; ++types) {
+            SCOPED_TRACE(std::to_string(size) + " " + std::to_string(types));
+            const GameResult result = ComputeResult(false, 1, size, types, 10, 10, 0, 0);
+            EXPECT_EQ(result.CompleteBonus, sizeBonus[size] * typeMultiplier[types]);
+            EXPECT_EQ(result.BonusPoints, 0);
+            EXPECT_EQ(result.OneBombValue, (types - 2) * 500 * size);
+        }
+}
+
+TEST(GameEndTest, noMovesWithOneBombsLeftGoesOnUntilTheyAreSpent) {
+    GameFixture fixture(1, 3);
+    PlayOn(fixture, BoardWithBottomRow(12, 8, "11232"), 1);
+
+    fixture.Click(1, 8);
+    EXPECT_TRUE(fixture.state.GameInProgress) << "only isolated blocks, but a one-bomb left";
+    EXPECT_TRUE(fixture.fake.results.empty());
+
+    fixture.Click(1, 8);
+    EXPECT_FALSE(fixture.state.GameInProgress);
+    ASSERT_EQ(fixture.fake.results.size(), 1u);
+    EXPECT_FALSE(fixture.fake.results[0].Complete);
+    EXPECT_EQ(fixture.fake.results[0].Remaining, 2);
+}
+
+TEST(GameEndTest, newGameIsHiddenOnlyForATotalAboveTheTenthHighScore) {
+    struct {
+        int32_t tenthScore;
+        bool newGameOffered;
+    } const cases[] = {{21999, false}, {22000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tenthScore);
+        GameFixture fixture(2, 4);
+        for (int rank = 1; rank <= 9; ++rank) fixture.highScores.At(rank, 2).Score = 100000;
+        fixture.highScores.At(10, 2).Score = c.tenthScore;
+        PlayOn(fixture, BoardWithBottomRow(18, 12, "11"), 2);
+        fixture.state.Score = 14997;
+
+        fixture.Click(1, 12);
+
+        ASSERT_EQ(fixture.fake.results.size(), 1u);
+        EXPECT_EQ(fixture.fake.results[0].Total, 22000);
+        EXPECT_EQ(fixture.fake.results[0].NewGameOffered, c.newGameOffered);
+    }
+}
+
+TEST(GameEndTest, newGameFromTheResultsWindowStartsBeforeTheHighScoreCheck) {
+    GameFixture fixture(2, 4);
+    PlayOn(fixture, BoardWithBottomRow(18, 12, "11"), 2);
+    fixture.state.Score = 14997;
+    fixture.fake.onResults = [&](const GameResult&) { fixture.game.NewGame(); };
+    int32_t scoreSeenByHighScoreCheck = -1;
+    bool gameRunningAtHighScoreCheck = false;
+    fixture.fake.onHighScoreCheck = [&] {
+        scoreSeenByHighScoreCheck = fixture.state.Score;
+        gameRunningAtHighScoreCheck = fixture.state.GameInProgress;
+    };
+
+    fixture.Click(1, 12);
+
+    EXPECT_EQ(scoreSeenByHighScoreCheck, 0);
+    EXPECT_TRUE(gameRunningAtHighScoreCheck);
+    const std::vector<std::string> expected = {"submit",      "draw",       "results",          "save",
+                                               "reset-text",  "size-window", "scale-background", "draw",
+                                               "sound:newgame", "high-score-check", "save"};
+    EXPECT_EQ(EventsAfterTheTurn(fixture.fake), expected);
+    EXPECT_EQ(fixture.counters.GamesStarted, 1);
+    EXPECT_EQ(fixture.counters.GamesCompleted, 1);
+}
+
+TEST(GameEndTest, aFailingStepIsReportedAsAnUploadFailureAndTheRestStillRuns) {
+    struct {
+        const char* what;
+        std::function<void(RecordingPorts&)> breakIt;
+        std::vector<std::string> expected;
+    } const cases[] = {
+        {"the send fails", [](RecordingPorts& fake) { fake.submitSucceeds = false; },
+         {"submit", "upload-failure", "draw", "results", "high-score-check", "save"}},
+        {"the results window throws",
+         [](RecordingPorts& fake) {
+             fake.onResults = [](const GameResult&) { throw std::runtime_error("no window"); };
+         },
+         {"submit", "draw", "results", "upload-failure", "high-score-check", "save"}},
+        {"the high-score check throws",
+         [](RecordingPorts& fake) { fake.onHighScoreCheck = [] { throw std::runtime_error("no table"); }; },
+         {"submit", "draw", "results", "high-score-check", "upload-failure", "save"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture fixture(1, 3);
+        PlayOn(fixture, BoardWithBottomRow(12, 8, "11"), 0);
+        c.breakIt(fixture.fake);
+
+        fixture.Click(1, 8);
+
+        EXPECT_EQ(EventsAfterTheTurn(fixture.fake), c.expected);
+        EXPECT_FALSE(fixture.state.GameInProgress);
+        EXPECT_EQ(fixture.counters.GamesCompleted, 1);
+    }
+}
+
+TEST(GameEndTest, countersAtTheirLimitsStayThere) {
+    constexpr LifetimeCounters kAllAtMaximum{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX,
+                                             INT32_MAX, INT16_MAX, INT32_MAX, INT32_MAX};
+    struct {
+        const char* what;
+        std::string bottomRow;
+        int32_t scoreBeforeClick;
+        LifetimeCounters before;
+        LifetimeCounters after;
+    } const cases[] = {
+        {"complete game", "11", 0, kAllAtMaximum, kAllAtMaximum},
+        {"incomplete game", "1123", 1000, kAllAtMaximum, kAllAtMaximum},
+        {"negative total", "112323232323", 0, {0, 0, 0, 0, 0, 0, 0, INT32_MIN}, {0, 1, 0, 2, 1, 2, 10, INT32_MIN}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture fixture(1, 3);
+        PlayOn(fixture, BoardWithBottomRow(12, 8, c.bottomRow), 0);
+        fixture.state.Score = c.scoreBeforeClick;
+        fixture.counters = c.before;
+
+        fixture.Click(1, 8);
+
+        ASSERT_FALSE(fixture.state.GameInProgress);
+        EXPECT_EQ(fixture.counters, c.after);
+    }
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace quandrelo
