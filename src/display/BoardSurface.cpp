@@ -1,0 +1,95 @@
+#include "display/BoardSurface.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Surface.h"
+#include "platform/TransBlt.h"
+
+namespace quandrelo {
+
+BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    // We paint every pixel ourselves: no background fill before paintEvent.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The layout size of the surface before the first game sizes it.
+    SetOuterSize(305, 305);
+}
+
+void BoardSurface::SetOuterSize(int width, int height) {
+    const QSize size(std::max(width, 2 * kBorder), std::max(height, 2 * kBorder));
+    if (size == outerSize_) return;
+    outerSize_ = size;
+    kept_ = MakeSurface(size.width() - 2 * kBorder, size.height() - 2 * kBorder);
+    screen_ = MakeSurface(kept_.width(), kept_.height());
+    setFixedSize(size);
+    update();
+}
+
+void BoardSurface::DrawSpriteNow(const QImage& sprite, int x, int y) {
+    if (keptOn_) {
+        TransBlt(kept_, x, y, sprite.width(), sprite.height(), sprite);
+        return;
+    }
+    TransBlt(screen_, x, y, sprite.width(), sprite.height(), sprite);
+    PresentNow(QRect(x, y, sprite.width(), sprite.height()));
+}
+
+void BoardSurface::Refresh() {
+    // Same size and format by construction: a plain copy, no allocation.
+    std::memcpy(screen_.bits(), kept_.constBits(), static_cast<size_t>(kept_.sizeInBytes()));
+    PresentNow(screen_.rect());
+}
+
+void BoardSurface::PresentNow(const QRect& interiorArea) {
+    // The game's pauses block the thread, so an update() would only show
+    // after the whole click: paint now and push it to the window system.
+    if (!isVisible()) return;
+    repaint(interiorArea.translated(kBorder, kBorder));
+    QGuiApplication::sync();
+}
+
+void BoardSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(kBorder, kBorder, screen_);
+
+    // The sunken border: dark on the top and left, light on the bottom and right.
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(0, 0, right - 1, 0);
+    painter.drawLine(0, 0, 0, bottom - 1);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(1, 1, right - 2, 1);
+    painter.drawLine(1, 1, 1, bottom - 2);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(0, bottom, right, bottom);
+    painter.drawLine(right, 0, right, bottom);
+    painter.setPen(QColor(212, 208, 200));
+    painter.drawLine(1, bottom - 1, right - 1, bottom - 1);
+    painter.drawLine(right - 1, 1, right - 1, bottom - 1);
+}
+
+void BoardSurface::mouseReleaseEvent(QMouseEvent* event) {
+    emit ButtonReleased(event->button(), event->position() - QPointF(kBorder, kBorder));
+}
+
+void BoardSurface::keyPressEvent(QKeyEvent* event) {
+    QString text = event->text();
+    // Some platforms give Enter and Backspace no text; the typed commands need them.
+    if (text.isEmpty() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) text = QStringLiteral("\r");
+    if (text.isEmpty() && event->key() == Qt::Key_Backspace) text = QStringLiteral("\b");
+    if (text.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    for (const QChar character : text) emit CharacterTyped(character);
+}
+
+}  // namespace quandrelo

@@ -1,0 +1,156 @@
+#include "display/QtBoardView.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "display/BoardSurface.h"
+#include "display/DialogLook.h"
+#include "display/WorkSurfaces.h"
+#include "platform/Surface.h"
+#include "platform/TransBlt.h"
+
+namespace quandrelo {
+
+namespace {
+
+constexpr int kCell = 30;
+constexpr unsigned kStreakYellow = 0x0000FFFF;
+constexpr unsigned kGameOverRed = 0x000000FF;
+
+// The board's texts use the application's default face (DejaVu Sans on a
+// stock Debian desktop). Point sizes are taken at 96 dots per inch, the
+// standard screen the board's pixel layout was made for, so the texts keep
+// their place against the 30-pixel cells on any display.
+QFont BoardFont(double points) {
+    QFont font;
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    return font;
+}
+
+}  // namespace
+
+QString NumberPrintForm(int value) {
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(static_cast<long long>(value))) +
+           QStringLiteral(" ");
+}
+
+QtBoardView::QtBoardView(const GameState& state, WorkSurfaces& surfaces, BoardSurface& surface, BoardViewHooks hooks)
+    : state_(state), surfaces_(surfaces), surface_(surface), hooks_(std::move(hooks)) {}
+
+void QtBoardView::DrawBoard() {
+    surface_.SetKeptImage(true);
+    DrawCells();
+    DrawTexts();
+    pacer_.WaitForNextFrame();
+    surface_.Refresh();
+}
+
+void QtBoardView::DrawCells() {
+    QImage& kept = surface_.KeptImage();
+    const int columns = state_.BoardWidth;
+    const int rows = state_.BoardHeight;
+    // Wider and taller than the interior on purpose: it clips to the surface.
+    FillBlack(kept, QRect(0, 0, columns * kCell + kCell, rows * kCell + kCell));
+    for (int column = 1; column <= columns; ++column) {
+        for (int row = 1; row <= rows; ++row) {
+            const int x = (column - 1) * kCell;
+            const int y = (row - 1) * kCell;
+            CopyRect(kept, x, y, kCell, kCell, surfaces_.picScaleBG, x, y);
+            const uint8_t block = state_.Board.AtOrEmpty(column, row);
+            if (block < 1 || block > 7) continue;
+            const QImage& sprite = state_.GameInProgress ? surfaces_.picBlock(block) : surfaces_.picSkull;
+            TransBlt(kept, x, y, kCell, kCell, sprite);
+        }
+    }
+}
+
+void QtBoardView::DrawTexts() {
+    // Text positions are interior coordinates computed from the OUTER size W x H
+    // (interior + 4). So the score's x = W - width - 7 = BoardWidth * 30 - 2 - width
+    // in the interior: the line ends 2 pixels short of the last column's right edge.
+    const double outerWidth = surface_.OuterSize().width();
+    const double outerHeight = surface_.OuterSize().height();
+    QPainter painter(&surface_.KeptImage());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    text_.points = state_.GameInProgress ? 16 : 18;
+    const QColor textColor = FromBgr(static_cast<unsigned>(surfaces_.TextColor));
+
+    const QString score = QStringLiteral("Score: ") + QString::number(state_.Score);
+    text_.color = textColor;
+    text_.x = outerWidth - QFontMetricsF(BoardFont(text_.points)).horizontalAdvance(score) - 7;
+    text_.y = 10;
+    Print(painter, score);
+
+    if (state_.Streak >= 20) {
+        const QString streak = QStringLiteral("Streak: ") + QString::number(state_.Streak);
+        text_.color = FromBgr(kStreakYellow);
+        text_.x = outerWidth - QFontMetricsF(BoardFont(text_.points)).horizontalAdvance(streak) - 7;
+        text_.y = 35;
+        Print(painter, streak);
+    }
+
+    if (!state_.GameInProgress) {
+        const QString gameOver = QStringLiteral("GAME OVER!");
+        text_.color = FromBgr(kGameOverRed);
+        text_.points = 24;
+        const QFontMetricsF metrics(BoardFont(text_.points));
+        text_.x = (outerWidth - metrics.horizontalAdvance(gameOver)) / 2;
+        text_.y = (outerHeight - metrics.height()) / 2;
+        Print(painter, gameOver);
+    }
+
+    text_.color = textColor;
+    text_.points = 16;
+    TransBlt(surface_.KeptImage(), 15, 10, kCell, kCell, surfaces_.picBomb);
+    text_.x = 50;
+    text_.y = 10;
+    Print(painter, NumberPrintForm(state_.OneBombs));
+}
+
+void QtBoardView::Print(QPainter& painter, const QString& text) {
+    const QFont font = BoardFont(text_.points);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(text_.color);
+    // The text position is the top of the line; QPainter wants the baseline.
+    painter.drawText(QPointF(text_.x, text_.y + metrics.ascent()), text);
+    text_.x = 0;
+    text_.y += metrics.height();
+}
+
+void QtBoardView::PrintText(const QString& text) {
+    QPainter painter(&surface_.KeptImage());
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    Print(painter, text);
+}
+
+void QtBoardView::DrawSpriteOnCell(Sprite sprite, int column, int row) {
+    const QImage& image = sprite == Sprite::Clear  ? surfaces_.picClear
+                          : sprite == Sprite::Bomb ? surfaces_.picBomb
+                                                   : surfaces_.picSkull;
+    surface_.DrawSpriteNow(image, (column - 1) * kCell, (row - 1) * kCell);
+}
+
+void QtBoardView::SetKeptImage(bool on) { surface_.SetKeptImage(on); }
+
+void QtBoardView::ResetBoardText() {
+    text_.color = FromBgr(static_cast<unsigned>(surfaces_.TextColor));
+    text_.points = 16;
+}
+
+void QtBoardView::SizeBoardWindow() {
+    surface_.SetOuterSize(state_.BoardWidth * kCell + 5, state_.BoardHeight * kCell + 5);
+    if (hooks_.boardResized) hooks_.boardResized();
+}
+
+void QtBoardView::ScaleBackground() {
+    surfaces_.ScaleBackground(surface_.OuterSize().width(), surface_.OuterSize().height());
+}
+
+void QtBoardView::ShowSizeChecked(int16_t sizeOption) {
+    if (hooks_.showSizeChecked) hooks_.showSizeChecked(sizeOption);
+}
+
+}  // namespace quandrelo
