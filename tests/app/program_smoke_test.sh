@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Plays the real program on a private X server: the window appears with a
+# drawn board, a click changes the board, and closing the window ends the
+# program with exit code 0.
+#
+# usage: program_smoke_test.sh PROGRAM CLOSE-HELPER OUTPUT-FOLDER
+# Exit 77 (skipped) when the X tools are not installed.
+set -uo pipefail
+
+program=$1
+close_helper=$2
+output=$3
+
+for tool in xvfb-run Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+# Re-run inside a private X server first.
+if [[ "${QUANDRELO_SMOKE_INSIDE:-}" != 1 ]]; then
+  export QUANDRELO_SMOKE_INSIDE=1
+  exec timeout -k 5 80 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+  [[ -n "$game_pid" ]] && kill -9 "$game_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [[ -f "$work/program.log" ]] && { echo "--- program output"; cat "$work/program.log"; }
+  exit 1
+}
+
+mkdir -p "$work/home/.config" "$work/runtime" "$output"
+chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb
+
+"$program" >"$work/program.log" 2>&1 &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quandrelo 1\.5$' | head -n 1)
+[[ -n "$window" ]] || fail "no window named \"Quandrelo 1.5\" appeared"
+echo "window $window"
+
+# Geometry of the window (no window manager: no frame, at its own position).
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window at $X,$Y size ${WIDTH}x$HEIGHT"
+# A first start plays the medium board, 18 x 12 cells; the board surface sits
+# 8 pixels into the client area, under the menu bar, inside a 2-pixel border.
+board_width=$((18 * 30 + 5))
+board_height=$((12 * 30 + 5))
+[[ "$WIDTH" -eq $((board_width + 16)) ]] || fail "window width $WIDTH does not fit the medium board"
+menu_height=$((HEIGHT - board_height - 16))
+((menu_height > 0 && menu_height < 60)) || fail "window height $HEIGHT leaves no sensible menu bar"
+cells_left=$((X + 8 + 2))
+cells_top=$((Y + menu_height + 8 + 2))
+
+shot() { import -window "$window" "$1" 2>/dev/null || fail "no screenshot"; }
+sleep 0.5
+shot "$output/smoke-before.png"
+colours=$(/usr/bin/convert "$output/smoke-before.png" -format %k info:)
+((colours > 16)) || fail "the window shows only $colours colours: no board drawn"
+
+# Any click on a block changes the board: a group is cleared, or an isolated
+# block takes one of the one-bombs. Try a few cells in case one misses.
+changed=0
+before=$(md5sum <"$output/smoke-before.png")
+for cell in "9 6" "3 11" "15 2" "1 1" "18 12" "6 8"; do
+  read -r column row <<<"$cell"
+  x=$((cells_left + (column - 1) * 30 + 15))
+  y=$((cells_top + (row - 1) * 30 + 15))
+  xdotool mousemove --sync "$x" "$y" click 1
+  sleep 1.5
+  shot "$output/smoke-after.png"
+  if [[ "$(md5sum <"$output/smoke-after.png")" != "$before" ]]; then
+    changed=1
+    echo "clicking cell $column,$row changed the board"
+    break
+  fi
+done
+((changed)) || fail "no click changed the board"
+
+"$close_helper" "$window" || fail "could not ask the window to close"
+for _ in $(seq 1 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
+wait "$game_pid"
+status=$?
+game_pid=
+((status == 0)) || fail "the program ended with exit code $status"
+
+settings=$(find "$XDG_CONFIG_HOME" -maxdepth 1 -name '*.ini' | head -n 1)
+[[ -n "$settings" ]] || fail "closing left no settings file"
+grep -qi 'GamesStarted' "$settings" || fail "the settings file holds no counters"
+
+echo "PASS"
