@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "display/MainMenuSync.h"
+#include "platform/SettingsStore.h"
+#include "records/SettingsPersistence.h"
+#include "support/RecordingPorts.h"
+
+namespace quandrelo::testing {
+
+// Records the menu marks into the same event list as the game's fake ports,
+// so a test sees them in order with the size mark.
+class MenuRecorder final : public MainMenuSync {
+public:
+    explicit MenuRecorder(std::vector<std::string>& events) : events_(events) {}
+    void SyncSoundMenu() override { events_.push_back("menu:sound"); }
+    void SyncBlockTypesMenu() override { events_.push_back("menu:blocks"); }
+    void SetAnimateChecked(bool checked) override { events_.push_back(std::string("menu:animate=") + (checked ? "on" : "off")); }
+    void SetCompeteChecked(bool checked) override { events_.push_back(std::string("menu:compete=") + (checked ? "on" : "off")); }
+
+private:
+    std::vector<std::string>& events_;
+};
+
+// A settings file in a fresh folder and the program's records around it.
+struct SettingsFixture {
+    SettingsFixture() { Open(); }
+
+    // A new store and persistence on the same file, as at the next start.
+    void Open() {
+        persistence.reset();
+        store = std::make_unique<SettingsStore>(path);
+        persistence = std::make_unique<SettingsPersistence>(
+            *store, PersistentRecords{records.state, records.options, records.counters, records.highScores},
+            records.fake, QStringLiteral("/opt/quandrelo/"));
+    }
+    void Load() { persistence->LoadSettings(records.game, menus); }
+    void Save() { persistence->SaveSettings(); }
+
+    void WriteFile(const QByteArray& bytes) const {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+    }
+    QByteArray FileBytes() const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // "Section/Key=value" for every key line of the file, in file order.
+    QStringList FileKeys() const {
+        QStringList keys;
+        QString section;
+        for (const QByteArray& raw : FileBytes().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.startsWith(u'[')) section = line.mid(1, line.indexOf(u']') - 1);
+            else if (line.contains(u'=')) keys << section + u'/' + line.left(line.indexOf(u'='));
+        }
+        return keys;
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("Quandrelo.ini"));
+    GameFixture records;
+    MenuRecorder menus{records.fake.events};
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<SettingsPersistence> persistence;
+};
+
+}  // namespace quandrelo::testing

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "SettingsFixture.h"
+#include "game/SizeTable.h"
+
+namespace quandrelo::testing {
+namespace {
+
+QStringList KeysInSaveOrder() {
+    QStringList keys{"Product/RunDirectory", "Product/CurrentVersion"};
+    for (const char* key : {"Sound", "Name", "PlimSet", "SizeOption", "BlockTypes", "Email", "OnlineUserName",
+                            "CompeteOnline", "Animate"})
+        keys << QStringLiteral("User/") + key;
+    for (int size = 1; size <= 5; ++size)
+        for (int rank = 1; rank <= 10; ++rank)
+            keys << QStringLiteral("Stats/%1HighScore%2").arg(size).arg(rank)
+                 << QStringLiteral("Stats/%1HighName%2").arg(size).arg(rank);
+    for (const char* key : {"GamesStarted", "GamesCompleted", "BlocksCleared", "ClearTimes", "LongestStreak",
+                            "Gameswon", "BlocksLeft", "TotalGameScore"})
+        keys << QStringLiteral("Stats/") + key;
+    return keys;
+}
+
+void ExpectDefaults(const SettingsFixture& fixture) {
+    const Options& options = fixture.records.options;
+    EXPECT_EQ(options.PlayerName, "New Gamer");
+    EXPECT_EQ(options.OnlineUserName, "Anonymous");
+    EXPECT_EQ(options.Email, "Anonymous");
+    EXPECT_TRUE(options.CompeteOnline);
+    EXPECT_EQ(options.PlimSetName, "default");
+    EXPECT_EQ(options.SoundMode, 2);
+    EXPECT_FALSE(options.Animate);
+    EXPECT_EQ(fixture.records.state.SizeOption, 2);
+    EXPECT_EQ(fixture.records.state.BlockTypes, 4);
+    EXPECT_EQ(fixture.records.highScores, HighScoreTable{});
+    EXPECT_EQ(fixture.records.counters, LifetimeCounters{});
+}
+
+// Values unlike every default, so a value that is lost shows.
+void FillWithNonDefaults(GameFixture& records) {
+    records.options = Options{};
+    records.options.PlayerName = "  Zoë = \"z\" ";
+    records.options.OnlineUserName = "online";
+    records.options.Email = "me@example.org";
+    records.options.CompeteOnline = false;
+    records.options.PlimSetName = "Marbles";
+    records.options.SoundMode = 3;
+    records.options.Animate = true;
+    records.state.SizeOption = 5;
+    records.state.BlockTypes = 7;
+    for (int size = 1; size <= 5; ++size)
+        for (int rank = 1; rank <= 10; ++rank)
+            records.highScores.At(rank, size) = {"p" + std::to_string(size * 100 + rank), 100000 - size * 100 - rank};
+    records.counters = {2147483647, 11, 7, 1234, 99, 32767, -4, -2147483647 - 1};
+}
+
+TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysInOrder) {
+    SettingsFixture fixture;
+    FillWithNonDefaults(fixture.records);
+    fixture.Load();
+    ExpectDefaults(fixture);
+
+    fixture.Save();
+    EXPECT_EQ(fixture.FileKeys(), KeysInSaveOrder());
+    const QByteArray text = fixture.FileBytes();
+    EXPECT_TRUE(text.contains("RunDirectory=/opt/quandrelo/\n"));
+    EXPECT_TRUE(text.contains("CurrentVersion=1.5\n"));
+    EXPECT_TRUE(text.contains("CompeteOnline=True\n"));
+    EXPECT_TRUE(text.contains("Animate=False\n"));
+    EXPECT_TRUE(text.contains("1HighName1=---\n"));
+    EXPECT_TRUE(fixture.records.fake.messages.empty());
+}
+
+TEST(SettingsStoreFile, everyValueComesBackAtTheNextStart) {
+    SettingsFixture fixture;
+    FillWithNonDefaults(fixture.records);
+    fixture.Save();
+    const GameFixture& saved = fixture.records;
+    const Options options = saved.options;
+    const LifetimeCounters counters = saved.counters;
+    const HighScoreTable highScores = saved.highScores;
+
+    fixture.records.options = Options{};
+    fixture.records.counters = {};
+    fixture.records.highScores.Reset();
+    fixture.Open();
+    fixture.Load();
+
+    EXPECT_EQ(fixture.records.options.PlayerName, options.PlayerName);
+    EXPECT_EQ(fixture.records.options.OnlineUserName, options.OnlineUserName);
+    EXPECT_EQ(fixture.records.options.Email, options.Email);
+    EXPECT_EQ(fixture.records.options.CompeteOnline, options.CompeteOnline);
+    EXPECT_EQ(fixture.records.options.PlimSetName, options.PlimSetName);
+    EXPECT_EQ(fixture.records.options.SoundMode, options.SoundMode);
+    EXPECT_EQ(fixture.records.options.Animate, options.Animate);
+    EXPECT_EQ(fixture.records.state.SizeOption, 5);
+    EXPECT_EQ(fixture.records.state.BlockTypes, 7);
+    EXPECT_EQ(fixture.records.counters, counters);
+    EXPECT_EQ(fixture.records.highScores, highScores);
+}
+
+TEST(SettingsStoreFile, aNameWithALineBreakCannotAddKeysOfItsOwn) {
+    SettingsFixture fixture;
+    fixture.records.options.PlayerName = "Eve\n[Stats]\r\nGamesStarted=999";
+    fixture.Save();
+    fixture.Open();
+    fixture.Load();
+    EXPECT_EQ(fixture.records.counters.GamesStarted, 0);
+    EXPECT_EQ(fixture.records.options.PlayerName, "Eve [Stats]  GamesStarted=999");
+}
+
+TEST(SettingsStoreFile, loadingBringsTheMenusIntoLineInOrder) {
+    SettingsFixture fixture;
+    fixture.WriteFile("[User]\nSizeOption=4\nAnimate=True\nCompeteOnline=False\n");
+    fixture.records.fake.events.clear();
+    fixture.Load();
+    EXPECT_EQ(fixture.records.fake.events,
+              (std::vector<std::string>{"menu:sound", "size-mark:4", "menu:blocks", "menu:animate=on", "menu:compete=off"}));
+    EXPECT_EQ(fixture.records.state.BoardWidth, LookUpSize(4)->Width);  // the board follows the size read
+}
+
+TEST(SettingsStoreFile, gamesWonIsWrittenAsGameswonAndFoundInAnyCase) {
+    SettingsFixture fixture;
+    fixture.WriteFile("[stats]\ngameswon=7\n");
+    fixture.Load();
+    EXPECT_EQ(fixture.records.counters.GamesWon, 7);
+
+    fixture.records.counters.GamesWon = 8;
+    fixture.Save();
+    const QStringList keys = fixture.FileKeys();
+    EXPECT_EQ(keys.filter(QStringLiteral("gameswon"), Qt::CaseInsensitive), QStringList{"stats/gameswon"});
+    EXPECT_EQ(keys.filter(QStringLiteral("/"), Qt::CaseInsensitive).size(), 119);
+
+    fixture.records.counters.GamesWon = 0;
+    fixture.Open();
+    fixture.Load();
+    EXPECT_EQ(fixture.records.counters.GamesWon, 8);
+}
+
+TEST(SettingsStoreFile, keysAndLinesThatAreNotOursSurviveEverySave) {
+    SettingsFixture fixture;
+    fixture.WriteFile("; my notes\n[Product]\nFirstRun=False\n\n[Mods]\nSpeed=11\nnot a key line\n");
+    fixture.Load();
+    fixture.Save();
+    fixture.records.counters.GamesStarted = 5;
+    fixture.Save();
+
+    const QByteArray text = fixture.FileBytes();
+    EXPECT_TRUE(text.startsWith("; my notes\n[Product]\nFirstRun=False\n"));
+    EXPECT_TRUE(text.contains("[Mods]\nSpeed=11\nnot a key line\n"));
+    EXPECT_TRUE(text.contains("GamesStarted=5\n"));
+    EXPECT_EQ(fixture.FileKeys().size(), 119 + 2);
+}
+
+TEST(SettingsStoreFile, keysAddedByAnotherProgramWhileWePlaySurviveOurNextSave) {
+    SettingsFixture fixture;
+    fixture.Load();
+    fixture.Save();
+    QByteArray text = fixture.FileBytes();
+    text.replace("[Product]\n", "[Product]\nFirstRun=False\n");
+    fixture.WriteFile(text);
+
+    fixture.records.counters.GamesStarted = 2;
+    fixture.Save();
+    EXPECT_TRUE(fixture.FileBytes().contains("FirstRun=False\n"));
+    EXPECT_TRUE(fixture.FileBytes().contains("GamesStarted=2\n"));
+}
+
+TEST(SettingsStoreFile, aSaveThatChangesNothingLeavesTheFileAlone) {
+    SettingsFixture fixture;
+    fixture.Load();
+    fixture.Save();
+    struct stat before {};
+    ASSERT_EQ(::stat(fixture.path.toLocal8Bit().constData(), &before), 0);
+
+    fixture.Open();  // a new start compares with what it read, too
+    fixture.Load();
+    fixture.Save();
+    fixture.Save();
+    struct stat after {};
+    ASSERT_EQ(::stat(fixture.path.toLocal8Bit().constData(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino);  // every real save replaces the file, so a new inode would show one
+    EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+
+    fixture.records.counters.ClearTimes = 1;
+    fixture.Save();
+    ASSERT_EQ(::stat(fixture.path.toLocal8Bit().constData(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+}
+
+TEST(SettingsStoreFile, theFileLivesInTheConfigFolderUnderTheProgramName) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/quandrelo-config");
+    EXPECT_EQ(SettingsStore::DefaultFilePath(), "/tmp/quandrelo-config/" + SettingsStore::ProgramBaseName() + ".ini");
+    qputenv("XDG_CONFIG_HOME", "");
+    EXPECT_EQ(SettingsStore::DefaultFilePath(), QDir::homePath() + "/.config/" + SettingsStore::ProgramBaseName() + ".ini");
+    qputenv("XDG_CONFIG_HOME", "relative/folder");
+    EXPECT_EQ(SettingsStore::DefaultFilePath(), QDir::homePath() + "/.config/" + SettingsStore::ProgramBaseName() + ".ini");
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+// A hand-edited file: each value that cannot be used falls back to its default
+// and the rest of the file still counts.
+struct DamagedValue {
+    const char* name;
+    QByteArray file;
+    std::function<void(const GameFixture&)> check;
+};
+
+void PrintTo(const DamagedValue& value, std::ostream* out) { *out << value.name; }
+
+class DamagedValues : public ::testing::TestWithParam<DamagedValue> {};
+
+TEST_P(DamagedValues, giveTheDefaultOrTheValueMeant) {
+    SettingsFixture fixture;
+    FillWithNonDefaults(fixture.records);
+    fixture.WriteFile(GetParam().file);
+    fixture.Load();
+    GetParam().check(fixture.records);
+}
+
+const DamagedValue kDamagedValues[] = {
+    {"lettersInANumber", "[User]\nSound=loud\n[Stats]\nGamesStarted=12abc\n",
+     [](const GameFixture& r) { EXPECT_EQ(r.options.SoundMode, 2); EXPECT_EQ(r.counters.GamesStarted, 0); }},
+    {"sizeOutOfRange", "[User]\nSizeOption=6\nBlockTypes=2\nSound=0\n",
+     [](const GameFixture& r) { EXPECT_EQ(r.state.SizeOption, 2); EXPECT_EQ(r.state.BlockTypes, 4); EXPECT_EQ(r.options.SoundMode, 2); }},
+    {"highestAccepted", "[User]\nSizeOption=5\nBlockTypes=7\nSound=3\n",
+     [](const GameFixture& r) { EXPECT_EQ(r.state.SizeOption, 5); EXPECT_EQ(r.state.BlockTypes, 7); EXPECT_EQ(r.options.SoundMode, 3); }},
+    {"numbersTooWideForTheirType", "[Stats]\nLongestStreak=32768\nBlocksLeft=2147483648\n1HighScore1=-2147483649\nClearTimes=-2147483648\n",
+     [](const GameFixture& r) {
+         EXPECT_EQ(r.counters.LongestStreak, 0);
+         EXPECT_EQ(r.counters.BlocksLeft, 0);
+         EXPECT_EQ(r.highScores.At(1, 1).Score, 0);
+         EXPECT_EQ(r.counters.ClearTimes, -2147483647 - 1);
+     }},
+    {"blanksAroundNamesAndValues", "[ stats ]\n  GamesStarted =  41 \n",
+     [](const GameFixture& r) { EXPECT_EQ(r.counters.GamesStarted, 41); }},
+    {"flagsInAnyCaseButNothingElse", "[User]\nAnimate=tRUE\nCompeteOnline=no\n",
+     [](const GameFixture& r) { EXPECT_TRUE(r.options.Animate); EXPECT_TRUE(r.options.CompeteOnline); }},
+    {"windowsLineEnds", "[User]\r\nName=Ann\r\nSizeOption=3\r\n",
+     [](const GameFixture& r) { EXPECT_EQ(r.options.PlayerName, "Ann"); EXPECT_EQ(r.state.SizeOption, 3); }},
+    {"theSameKeyTwiceInDifferentCaseFirstCounts", "[User]\nname=First\nNAME=Second\n[user]\nName=Third\n",
+     [](const GameFixture& r) { EXPECT_EQ(r.options.PlayerName, "First"); }},
+    {"aSetNameThatLeadsOutOfTheSetsFolder", "[User]\nPlimSet=../../etc\n",
+     [](const GameFixture& r) { EXPECT_EQ(r.options.PlimSetName, "default"); }},
+    {"singleByteTextFromAnOldEditor", "[User]\nName=Jos\xE9\n",
+     [](const GameFixture& r) { EXPECT_EQ(r.options.PlayerName, "Jos\xC3\xA9"); }},
+    {"keysBeforeAnySectionAreNotOurs", "Name=Nobody\n",
+     [](const GameFixture& r) { EXPECT_EQ(r.options.PlayerName, "New Gamer"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(SettingsStoreFile, DamagedValues, ::testing::ValuesIn(kDamagedValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsStoreFile, windowsLineEndsStayWindowsLineEnds) {
+    SettingsFixture fixture;
+    fixture.WriteFile("[User]\r\nName=Ann\r\n");
+    fixture.Load();
+    fixture.Save();
+    const QByteArray text = fixture.FileBytes();
+    EXPECT_TRUE(text.startsWith("[User]\r\nName=Ann\r\nSound=2\r\n"));
+    EXPECT_EQ(text.count("\r\n"), text.count("\n"));
+}
+
+TEST(SettingsStoreFile, aBinaryFileGivesDefaultsAndIsKeptAsideBeforeTheFirstSave) {
+    SettingsFixture fixture;
+    QByteArray binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[Stats]\nGamesStarted=9\n", 40);
+    fixture.WriteFile(binary);
+    FillWithNonDefaults(fixture.records);
+    fixture.Load();
+    ExpectDefaults(fixture);
+
+    fixture.Save();
+    fixture.Save();
+    EXPECT_EQ(fixture.FileKeys().size(), 119);
+    QFile kept(fixture.path + ".bak");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), binary);
+    EXPECT_FALSE(QFileInfo::exists(fixture.path + ".bak2"));  // kept once, not at every save
+    EXPECT_TRUE(fixture.records.fake.messages.empty());
+}
+
+TEST(SettingsStoreFile, aFolderInPlaceOfTheFileGivesDefaultsAndASaveFailsOnceWithAMessage) {
+    SettingsFixture fixture;
+    ASSERT_TRUE(QDir().mkpath(fixture.path));
+    FillWithNonDefaults(fixture.records);
+    fixture.Load();
+    ExpectDefaults(fixture);
+
+    fixture.Save();
+    fixture.Save();
+    ASSERT_EQ(fixture.records.fake.messages.size(), 1u);
+    EXPECT_NE(fixture.records.fake.messages[0].find(fixture.path.toStdString()), std::string::npos);
+    EXPECT_TRUE(QFileInfo(fixture.path).isDir());
+}
+
+TEST(SettingsStoreFile, aFileWeMayNotReadIsLeftAsItIs) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser from reading";
+    SettingsFixture fixture;
+    fixture.WriteFile("[Stats]\nGamesStarted=500\n");
+    ASSERT_EQ(::chmod(fixture.path.toLocal8Bit().constData(), 0), 0);
+    fixture.Load();
+    EXPECT_EQ(fixture.records.counters.GamesStarted, 0);
+    fixture.Save();
+    ::chmod(fixture.path.toLocal8Bit().constData(), 0600);
+    EXPECT_EQ(fixture.FileBytes(), "[Stats]\nGamesStarted=500\n");
+    EXPECT_EQ(fixture.records.fake.messages.size(), 1u);
+}
+
+TEST(SettingsStoreFile, aSaveThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
+    QTemporaryDir folder;
+    const QString blocker = folder.filePath("config");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    SettingsFixture fixture;
+    fixture.path = blocker + "/Quandrelo.ini";  // its folder is a plain file: no save can succeed
+    fixture.Open();
+    fixture.Load();
+
+    fixture.records.counters.GamesStarted = 1;
+    fixture.Save();
+    fixture.records.counters.GamesStarted = 2;
+    fixture.Save();
+    ASSERT_EQ(fixture.records.fake.messages.size(), 1u);
+    const std::string& message = fixture.records.fake.messages[0];
+    EXPECT_NE(message.find(fixture.path.toStdString()), std::string::npos);
+    EXPECT_EQ(fixture.records.fake.EventsStartingWith("message:"), std::vector<std::string>{"message:"});
+
+    EXPECT_NE(message.find("Not a directory"), std::string::npos) << message;
+
+    // Play goes on with the records in memory, and later failures stay quiet.
+    fixture.Save();
+    EXPECT_EQ(fixture.records.fake.messages.size(), 1u);
+    EXPECT_EQ(fixture.records.counters.GamesStarted, 2);
+}
+
+}  // namespace
+}  // namespace quandrelo::testing
