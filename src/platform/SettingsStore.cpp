@@ -149,11 +149,9 @@ bool SettingsStore::Save(QString* error) {
     }
     if (state_ == FileState::NotText && !KeepUnusableFileAside(error)) return false;
 
-    const QString folder = QFileInfo(filePath_).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        if (error) *error = QStringLiteral("the folder \"%1\" could not be made").arg(folder);
-        return false;
-    }
+    // A first start may find no config folder yet; when it cannot be made, the
+    // save below fails and says why.
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error) *error = file.errorString();
