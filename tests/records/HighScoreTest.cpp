@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ModalDriver.h"
+#include "records/HighScoreEntryWindow.h"
+#include "records/HighScoreKeeper.h"
+#include "records/HighScoresWindow.h"
+#include "support/RecordingPorts.h"
+#include "support/TestApplication.h"
+
+namespace quandrelo::testing {
+namespace {
+
+// A table of size 2 with scores 1000, 900, ... 100 (ranks 1..10).
+HighScoreTable FallingTable() {
+    HighScoreTable table;
+    for (int rank = 1; rank <= 10; ++rank) table.At(rank, 2) = {"r" + std::to_string(rank), 1100 - rank * 100};
+    return table;
+}
+
+struct Placement {
+    const char* name;
+    HighScoreTable table;
+    int32_t score;
+    int expectedRank;  // 0: does not enter
+};
+
+void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
+
+class HighScorePlacement : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(HighScorePlacement, placesTheScoreBelowEqualScores) {
+    const Placement& p = GetParam();
+    HighScoreTable table = p.table;
+    EXPECT_EQ(table.RankFor(p.score, 2), p.expectedRank);
+    if (p.expectedRank == 0) return;
+
+    table.Place(p.expectedRank, 2, {"new", p.score});
+    for (int rank = 1; rank < p.expectedRank; ++rank) EXPECT_EQ(table.At(rank, 2), p.table.At(rank, 2));
+    EXPECT_EQ(table.At(p.expectedRank, 2), (HighScoreEntry{"new", p.score}));
+    for (int rank = p.expectedRank + 1; rank <= 10; ++rank) EXPECT_EQ(table.At(rank, 2), p.table.At(rank - 1, 2));
+    for (int size : {1, 3, 4, 5}) EXPECT_EQ(table.At(1, size), HighScoreEntry{});
+}
+
+INSTANTIATE_TEST_SUITE_P(HighScores, HighScorePlacement,
+                         ::testing::Values(Placement{"zeroNeverEntersAnEmptyTable", {}, 0, 0},
+                                           Placement{"aNegativeTotalNeverEnters", {}, -40, 0},
+                                           Placement{"oneEntersAnEmptyTableAtRank1", {}, 1, 1},
+                                           Placement{"aBestScoreTakesRank1", FallingTable(), 1001, 1},
+                                           Placement{"aTieWithRank3GoesBelowIt", FallingTable(), 800, 4},
+                                           Placement{"justAboveRank10ReplacesOnlyIt", FallingTable(), 101, 10},
+                                           Placement{"aTieWithRank10DoesNotEnter", FallingTable(), 100, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The program's records with the real high-score windows over them.
+struct HighScoreFixture {
+    HighScoreFixture() {
+        TestApplication();
+        records.highScores = FallingTable();
+        records.state.SizeOption = 2;
+        records.fake.events.clear();
+    }
+    QLabel& Label(QDialog& window, const QString& name) { return *window.findChild<QLabel*>(name); }
+    static QColor Colour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
+
+    GameFixture records;
+    HighScoreKeeper keeper{records.state, records.options, records.highScores, records.fake, records.fake};
+    QObject owner;
+};
+
+TEST(HighScores, aPlayerTypesANameAndSeesTheEntryInGreenInTheTable) {
+    HighScoreFixture f;
+    f.records.state.Score = 850;
+    f.records.options.PlayerName = "Last Time";
+    QString offered, entryTitle, title, greenName, greenScore, name5;
+    bool offeredAllSelected = false;
+    QColor rank3, rank4Name, rank4Score;
+
+    WhenModalOpens(f.owner, "frmHighScore", [&](QDialog& entry) {
+        auto* box = entry.findChild<QLineEdit*>("txtUserName");
+        offered = box->text();
+        offeredAllSelected = box->selectedText() == box->text();
+        entryTitle = entry.windowTitle();
+        QTest::keyClicks(box, "Zed");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    WhenModalOpens(f.owner, "frmHighScores", [&](QDialog& table) {
+        greenName = f.Label(table, "lblUser3").text();
+        greenScore = f.Label(table, "lblScore3").text();
+        name5 = f.Label(table, "lblUser5").text();
+        rank3 = HighScoreFixture::Colour(f.Label(table, "lblUser3"));
+        rank4Name = HighScoreFixture::Colour(f.Label(table, "lblUser4"));
+        rank4Score = HighScoreFixture::Colour(f.Label(table, "lblScore3"));
+        title = table.windowTitle();
+        table.findChild<QPushButton*>("cmdClose")->click();
+    });
+    f.keeper.CheckHighScore();
+
+    EXPECT_EQ(entryTitle, "YOU GOT A HIGH SCORE!");
+    EXPECT_EQ(offered, "Last Time");
+    EXPECT_TRUE(offeredAllSelected);
+    EXPECT_EQ(f.records.options.PlayerName, "Zed");
+    EXPECT_EQ(greenName, "Zed");
+    EXPECT_EQ(greenScore, "850");
+    EXPECT_EQ(name5, "r4");
+    EXPECT_EQ(rank3, QColor(0, 255, 0));
+    EXPECT_EQ(rank4Score, QColor(0, 255, 0));
+    EXPECT_EQ(rank4Name, QColor(255, 255, 255));
+    EXPECT_EQ(title, "Quandrelo High Scores! -- Medium");
+    EXPECT_EQ(f.records.state.LastHighRank, 3);
+    EXPECT_EQ(f.records.state.LastHighSize, 2);
+    // The sound plays as the entry window opens; the save comes after the placing.
+    EXPECT_EQ(f.records.fake.events, (std::vector<std::string>{"sound:highscore", "save"}));
+}
+
+TEST(HighScores, aScoreThatDoesNotEnterOpensNothingAndSavesNothing) {
+    HighScoreFixture f;
+    f.records.state.Score = 100;
+    f.keeper.CheckHighScore();
+    EXPECT_TRUE(f.records.fake.events.empty());
+    EXPECT_EQ(f.records.highScores, FallingTable());
+}
+
+TEST(HighScores, theEntryWindowTurnsAnEmptyNameIntoAnonymousButKeepsBlanks) {
+    HighScoreFixture f;
+    for (const auto& [typed, kept] : {std::pair<QString, std::string>{"", "Anonymous"}, {"   ", "   "},
+                                      {"a-very-long-name-indeed", "a-very-long-nam"}}) {
+        HighScoreEntryWindow entry(f.records.options, f.records.fake);
+        auto* box = entry.findChild<QLineEdit*>("txtUserName");
+        entry.show();
+        box->clear();
+        QTest::keyClicks(box, typed);
+        entry.findChild<QPushButton*>("cmdOK")->click();
+        EXPECT_EQ(f.records.options.PlayerName, kept);
+        EXPECT_EQ(entry.result(), QDialog::Accepted);
+    }
+}
+
+TEST(HighScores, theEntryWindowCannotBeClosedWithoutAName) {
+    HighScoreFixture f;
+    HighScoreEntryWindow entry(f.records.options, f.records.fake);
+    entry.show();
+    QTest::keyClick(&entry, Qt::Key_Escape);
+    entry.close();
+    EXPECT_TRUE(entry.isVisible());
+    EXPECT_FALSE(entry.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(entry.windowTitle(), "YOU GOT A HIGH SCORE!");
+}
+
+TEST(HighScores, resetListClearsEverySizeAtOnceAndSaves) {
+    HighScoreFixture f;
+    f.records.highScores.At(1, 5) = {"big", 90000};
+    f.records.state.LastHighRank = 1;
+    f.records.state.LastHighSize = 2;
+    HighScoresWindow window(f.records.state, f.records.highScores, f.records.fake, {});
+    window.show();
+    EXPECT_EQ(HighScoreFixture::Colour(f.Label(window, "lblUser1")), QColor(0, 255, 0));
+
+    window.findChild<QPushButton*>("cmdReset")->click();
+    EXPECT_EQ(f.records.highScores, HighScoreTable{});
+    EXPECT_EQ(f.records.state.LastHighRank, 0);
+    EXPECT_EQ(f.records.fake.events, std::vector<std::string>{"save"});
+    EXPECT_TRUE(window.isVisible());
+    for (int rank = 1; rank <= 10; ++rank) {
+        EXPECT_EQ(f.Label(window, QString("lblUser%1").arg(rank)).text(), "---");
+        EXPECT_EQ(f.Label(window, QString("lblScore%1").arg(rank)).text(), "0");
+        EXPECT_EQ(HighScoreFixture::Colour(f.Label(window, QString("lblUser%1").arg(rank))), QColor(255, 255, 255));
+    }
+}
+
+TEST(HighScores, theTableOpensOnTheGameSizeAndShowsAnyOtherSizeOnRequest) {
+    HighScoreFixture f;
+    f.records.state.SizeOption = 5;
+    f.records.highScores.At(1, 1) = {"small one", 77};
+    f.records.highScores.At(1, 5) = {"<b>bold</b>", 88};
+    HighScoresWindow window(f.records.state, f.records.highScores, f.records.fake, {});
+    window.show();
+    EXPECT_EQ(window.CurrentSize(), 5);
+    EXPECT_EQ(window.windowTitle(), "Quandrelo High Scores! -- GIGANTIC!");
+    EXPECT_EQ(f.Label(window, "lblUser1").text(), "<b>bold</b>");
+    EXPECT_EQ(f.Label(window, "lblUser1").textFormat(), Qt::PlainText);
+
+    auto* small = window.findChild<QPushButton*>("optSize1");
+    EXPECT_EQ(small->text(), "Small");
+    QTest::mouseClick(small, Qt::LeftButton);
+    EXPECT_EQ(window.CurrentSize(), 1);
+    EXPECT_EQ(window.windowTitle(), "Quandrelo High Scores! -- Small");
+    EXPECT_EQ(f.Label(window, "lblUser1").text(), "small one");
+    for (int size = 1; size <= 5; ++size) {
+        auto* button = window.findChild<QPushButton*>(QString("optSize%1").arg(size));
+        button->ensurePolished();
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText), size == 1 ? QColor(0, 0, 0) : QColor(255, 255, 255))
+            << "size button " << size;
+    }
+}
+
+TEST(HighScores, newGameStartsTheGameThenClosesAndTheWorldListUsesTheGameSize) {
+    HighScoreFixture f;
+    std::vector<std::string> calls;
+    HighScoresActions actions;
+    actions.NewGame = [&] { calls.push_back("new-game"); };
+    actions.WorldTop50 = [&](int16_t size) { calls.push_back("world:" + std::to_string(size)); };
+    HighScoresWindow window(f.records.state, f.records.highScores, f.records.fake, actions);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("optSize4"), Qt::LeftButton);
+    window.findChild<QPushButton*>("cmdViewList")->click();
+    EXPECT_TRUE(window.isVisible());
+    window.findChild<QPushButton*>("cmdOnlineOptions")->click();  // nothing to open yet: stays
+    EXPECT_TRUE(window.isVisible());
+    window.findChild<QPushButton*>("cmdNewGame")->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(calls, (std::vector<std::string>{"world:2", "new-game"}));
+}
+
+}  // namespace
+}  // namespace quandrelo::testing
