@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/SizeTable.h"
 #include "support/RecordingPorts.h"
 
 namespace quandrelo::testing {
@@ -43,6 +44,27 @@ public:
     std::vector<Shown> shown;
     MessageAnswer answer = MessageAnswer::No;
 };
+
+TEST(ApplySizeOptionTest, eachSizeGetsItsBoardAndMenuMark) {
+    struct {
+        int16_t size;
+        int16_t width;
+        int16_t height;
+        const char* caption;
+    } const cases[] = {{1, 12, 8, "&Small -- 12x8"},
+                       {2, 18, 12, "&Medium -- 18x12 (Default)"},
+                       {3, 24, 16, "&Large -- 24x16"},
+                       {4, 33, 22, "&Huge -- 33X22"},
+                       {5, 42, 28, "&GIGANTIC! -- 42X28"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        GameFixture fixture(c.size);
+        EXPECT_EQ(fixture.state.BoardWidth, c.width);
+        EXPECT_EQ(fixture.state.BoardHeight, c.height);
+        EXPECT_EQ(fixture.fake.events, std::vector<std::string>{"size-mark:" + std::to_string(c.size)});
+        EXPECT_STREQ(LookUpSize(c.size)->MenuCaption, c.caption);
+    }
+}
 
 struct ResolutionCase {
     int screenWidth;
