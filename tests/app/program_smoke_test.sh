@@ -61,8 +61,14 @@ cells_left=$((X + 8 + 2))
 cells_top=$((Y + menu_height + 8 + 2))
 
 shot() { import -window "$window" "$1" 2>/dev/null || fail "no screenshot"; }
-sleep 0.5
+# Wait until the first drawing has settled: two screenshots in a row agree.
 shot "$output/smoke-before.png"
+for _ in $(seq 1 20); do
+  sleep 0.3
+  shot "$work/settled.png"
+  cmp -s "$work/settled.png" "$output/smoke-before.png" && break
+  cp "$work/settled.png" "$output/smoke-before.png"
+done
 colours=$(/usr/bin/convert "$output/smoke-before.png" -format %k info:)
 ((colours > 16)) || fail "the window shows only $colours colours: no board drawn"
 
