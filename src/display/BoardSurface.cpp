@@ -27,6 +27,7 @@ void BoardSurface::SetOuterSize(int width, int height) {
     outerSize_ = size;
     kept_ = MakeSurface(size.width() - 2 * kBorder, size.height() - 2 * kBorder);
     screen_ = MakeSurface(kept_.width(), kept_.height());
+    spritesOnScreen_ = false;
     setFixedSize(size);
     update();
 }
@@ -36,14 +37,19 @@ void BoardSurface::DrawSpriteNow(const QImage& sprite, int x, int y) {
         TransBlt(kept_, x, y, sprite.width(), sprite.height(), sprite);
         return;
     }
+    if (!spritesOnScreen_) {
+        // The first sprite since the last refresh: the screen starts as the kept
+        // image. Same size and format by construction, so a plain copy.
+        std::memcpy(screen_.bits(), kept_.constBits(), static_cast<size_t>(kept_.sizeInBytes()));
+        spritesOnScreen_ = true;
+    }
     TransBlt(screen_, x, y, sprite.width(), sprite.height(), sprite);
     PresentNow(QRect(x, y, sprite.width(), sprite.height()));
 }
 
 void BoardSurface::Refresh() {
-    // Same size and format by construction: a plain copy, no allocation.
-    std::memcpy(screen_.bits(), kept_.constBits(), static_cast<size_t>(kept_.sizeInBytes()));
-    PresentNow(screen_.rect());
+    spritesOnScreen_ = false;
+    PresentNow(kept_.rect());
 }
 
 void BoardSurface::PresentNow(const QRect& interiorArea) {
@@ -57,7 +63,7 @@ void BoardSurface::PresentNow(const QRect& interiorArea) {
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(kBorder, kBorder, screen_);
+    painter.drawImage(kBorder, kBorder, ScreenImage());
 
     // The sunken border: dark on the top and left, light on the bottom and right.
     const int right = width() - 1;

@@ -39,7 +39,7 @@ public:
     void Refresh();
 
     // What the screen shows of the interior now (for tests and screenshots).
-    const QImage& ScreenImage() const { return screen_; }
+    const QImage& ScreenImage() const { return spritesOnScreen_ ? screen_ : kept_; }
 
 signals:
     void ButtonReleased(Qt::MouseButton button, QPointF position);
@@ -56,7 +56,8 @@ private:
 
     QSize outerSize_;
     QImage kept_;
-    QImage screen_;
+    QImage screen_;  // the kept image with the sprites drawn since the last refresh
+    bool spritesOnScreen_ = false;
     bool keptOn_ = true;
 };
 

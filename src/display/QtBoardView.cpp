@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <array>
+
 #include "display/BoardSurface.h"
 #include "display/DialogLook.h"
 #include "display/WorkSurfaces.h"
@@ -48,19 +50,43 @@ void QtBoardView::DrawBoard() {
 
 void QtBoardView::DrawCells() {
     QImage& kept = surface_.KeptImage();
+    const QImage& tiles = surfaces_.picScaleBG;
     const int columns = state_.BoardWidth;
     const int rows = state_.BoardHeight;
-    // Wider and taller than the interior on purpose: it clips to the surface.
-    FillBlack(kept, QRect(0, 0, columns * kCell + kCell, rows * kCell + kCell));
+    const int cellsWidth = columns * kCell;
+    const int cellsHeight = rows * kCell;
+
+    // The rectangle to clear is wider and taller than the interior on purpose:
+    // it clips to the surface. Where the tiles cover the cells, only the strips
+    // right of and below them can still show black, so only those are filled.
+    if (tiles.depth() == 32 && tiles.width() >= cellsWidth && tiles.height() >= cellsHeight) {
+        FillBlack(kept, QRect(cellsWidth, 0, kCell, cellsHeight + kCell));
+        FillBlack(kept, QRect(0, cellsHeight, cellsWidth + kCell, kCell));
+    } else {
+        FillBlack(kept, QRect(0, 0, cellsWidth + kCell, cellsHeight + kCell));
+    }
+
+    // Sprites without a transparent pixel hide their tile completely: such a
+    // cell gets the sprite alone, which leaves the same pixels.
+    std::array<const QImage*, 8> sprites{};  // by block type; 0 unused
+    std::array<bool, 8> covers{};
+    for (int type = 1; type <= 7; ++type) {
+        sprites[type] = state_.GameInProgress ? &surfaces_.picBlock(type) : &surfaces_.picSkull;
+        covers[type] = CoversWholly(*sprites[type], kCell, kCell);
+    }
+
     for (int column = 1; column <= columns; ++column) {
         for (int row = 1; row <= rows; ++row) {
             const int x = (column - 1) * kCell;
             const int y = (row - 1) * kCell;
-            CopyRect(kept, x, y, kCell, kCell, surfaces_.picScaleBG, x, y);
             const uint8_t block = state_.Board.AtOrEmpty(column, row);
-            if (block < 1 || block > 7) continue;
-            const QImage& sprite = state_.GameInProgress ? surfaces_.picBlock(block) : surfaces_.picSkull;
-            TransBlt(kept, x, y, kCell, kCell, sprite);
+            const bool hasSprite = block >= 1 && block <= 7;
+            if (hasSprite && covers[block]) {
+                CopyRect(kept, x, y, kCell, kCell, *sprites[block], 0, 0);
+                continue;
+            }
+            CopyRect(kept, x, y, kCell, kCell, tiles, x, y);
+            if (hasSprite) TransBlt(kept, x, y, kCell, kCell, *sprites[block]);
         }
     }
 }

@@ -27,9 +27,13 @@ void CopyRect(QImage& dest, int dx, int dy, int width, int height, const QImage&
     height = std::min({height, dest.height() - dy, src.height() - sy});
     if (width <= 0 || height <= 0) return;
     const size_t bytes = static_cast<size_t>(width) * sizeof(QRgb);
-    for (int row = 0; row < height; ++row)
-        std::memcpy(reinterpret_cast<QRgb*>(dest.scanLine(dy + row)) + dx,
-                    reinterpret_cast<const QRgb*>(src.constScanLine(sy + row)) + sx, bytes);
+    // From the base pointers: scanLine() on a writable image checks for sharing on every call.
+    const qsizetype srcStride = src.bytesPerLine();
+    const qsizetype destStride = dest.bytesPerLine();
+    uchar* destRow = dest.bits() + dy * destStride + dx * qsizetype(sizeof(QRgb));
+    const uchar* srcRow = src.constBits() + sy * srcStride + sx * qsizetype(sizeof(QRgb));
+    for (int row = 0; row < height; ++row, destRow += destStride, srcRow += srcStride)
+        std::memmove(destRow, srcRow, bytes);
 }
 
 void FillBlack(QImage& dest, const QRect& area) {

@@ -6,10 +6,20 @@ namespace quandrelo {
 
 namespace {
 
+constexpr QRgb kKeyRgb = kTransparentKeyRgb & 0x00FFFFFF;
+
 bool Is32Bit(const QImage& image) {
     const QImage::Format format = image.format();
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
            format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Branch-free over distinct rows so the compiler can vectorise it.
+void BlendRow(QRgb* __restrict to, const QRgb* __restrict from, int width) {
+    for (int column = 0; column < width; ++column) {
+        const QRgb pixel = from[column];
+        to[column] = (pixel & 0x00FFFFFF) == kKeyRgb ? to[column] : pixel | 0xFF000000;
+    }
 }
 
 }  // namespace
@@ -25,14 +35,25 @@ bool TransBlt(QImage& dest, int x, int y, int w, int h, const QImage& src) {
     const int height = std::min({h, src.height(), dest.height() - y}) - skipY;
     if (width <= 0 || height <= 0) return true;
 
-    constexpr QRgb keyRgb = kTransparentKeyRgb & 0x00FFFFFF;
-    for (int row = 0; row < height; ++row) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(skipY + row)) + skipX;
-        QRgb* to = reinterpret_cast<QRgb*>(dest.scanLine(y + skipY + row)) + x + skipX;
-        for (int column = 0; column < width; ++column) {
-            const QRgb pixel = from[column];
-            if ((pixel & 0x00FFFFFF) != keyRgb) to[column] = pixel | 0xFF000000;
-        }
+    // Rows are addressed from the base pointers: scanLine() on a writable image
+    // checks for sharing on every call.
+    uchar* destBits = dest.bits();
+    if (destBits == src.constBits()) return false;  // one image as both: the rows would overlap
+    const qsizetype srcStride = src.bytesPerLine();
+    const qsizetype destStride = dest.bytesPerLine();
+    const uchar* srcRow = src.constBits() + skipY * srcStride + skipX * qsizetype(sizeof(QRgb));
+    uchar* destRow = destBits + (y + skipY) * destStride + (x + skipX) * qsizetype(sizeof(QRgb));
+    for (int row = 0; row < height; ++row, srcRow += srcStride, destRow += destStride)
+        BlendRow(reinterpret_cast<QRgb*>(destRow), reinterpret_cast<const QRgb*>(srcRow), width);
+    return true;
+}
+
+bool CoversWholly(const QImage& src, int w, int h) {
+    if (!Is32Bit(src) || src.width() < w || src.height() < h) return false;
+    for (int row = 0; row < h; ++row) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(row));
+        for (int column = 0; column < w; ++column)
+            if ((from[column] & 0x00FFFFFF) == kKeyRgb) return false;
     }
     return true;
 }

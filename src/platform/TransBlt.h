@@ -15,8 +15,14 @@ inline constexpr QRgb kTransparentKeyRgb =
 // Draws the w x h rectangle at the top-left of `src` onto `dest` at (x, y):
 // source pixels of the key colour leave the destination as it was, every
 // other pixel replaces it. Clipped to both images. Both must be 32-bit
-// images (RGB32 or ARGB32); returns false, drawing nothing, otherwise or when
-// w or h is not positive.
+// images (RGB32 or ARGB32) and not the same image; returns false, drawing
+// nothing, otherwise or when w or h is not positive.
 bool TransBlt(QImage& dest, int x, int y, int w, int h, const QImage& src);
+
+// True when TransBlt(dest, x, y, w, h, src) would replace every pixel of the
+// w x h rectangle: `src` is a 32-bit image at least that large whose top-left
+// w x h holds no key-coloured pixel. Callers use it to skip drawing what such
+// a sprite would cover anyway.
+bool CoversWholly(const QImage& src, int w, int h);
 
 }  // namespace quandrelo

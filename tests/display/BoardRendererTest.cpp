@@ -135,6 +135,16 @@ TEST_F(BoardRendererTest, CellsShowTheirTileAndTheirBlockThenSkullsAfterTheGame)
     EXPECT_EQ(Kept().pixel(95, 130), TileColour(95, 130));
 }
 
+TEST_F(BoardRendererTest, WhereTheBackgroundDoesNotReachTheBoardIsBlack) {
+    view.DrawBoard();
+    surfaces.picScaleBG = surfaces.picScaleBG.copy(0, 0, 100, 100);
+    view.DrawBoard();
+
+    EXPECT_EQ(Kept().pixel(99, 99), TileColour(99, 99));
+    EXPECT_EQ(Kept().pixel(100, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(Kept().pixel(200, 200), qRgb(0, 0, 0));
+}
+
 TEST_F(BoardRendererTest, SpritesKeepTheirTransparentPixelsOnTheBoard) {
     QImage sprite = Solid(BlockColour(1));
     sprite.setPixel(10, 10, kTransparentKeyRgb);
