@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct GroupCase {
     int size;
     const char* closingSound;
 };
+
+void PrintTo(const GroupCase& c, std::ostream* out) { *out << "group of " << c.size; }
 
 class GroupScoringTest : public ::testing::TestWithParam<GroupCase> {};
 

@@ -67,9 +67,9 @@ GameResult Result(bool complete, int16_t remaining, int32_t blocksCleared, int32
 
 void PrintTo(const EndCase& c, std::ostream* out) { *out << c.what; }
 
-class GameEndTest : public ::testing::TestWithParam<EndCase> {};
+class GameEndingTest : public ::testing::TestWithParam<EndCase> {};
 
-TEST_P(GameEndTest, theLastTurnScoresTheGameCountsItAndRunsTheEndSequence) {
+TEST_P(GameEndingTest, theLastTurnScoresTheGameCountsItAndRunsTheEndSequence) {
     const EndCase& c = GetParam();
     const auto size = LookUpSize(c.size);
     GameFixture fixture(c.size, c.types);
@@ -94,7 +94,7 @@ TEST_P(GameEndTest, theLastTurnScoresTheGameCountsItAndRunsTheEndSequence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Endings, GameEndTest,
+    Endings, GameEndingTest,
     ::testing::Values(
         EndCase{"complete Medium game with 4 types and 2 one-bombs left", 2, 4, "11", 2, 14997,
                 Result(true, 0, 216, 15000, 0, 3000, 3000, 2, 2000, 4000, 22000)},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ struct ResolutionCase {
     int16_t size;
     bool accepted;
 };
+
+void PrintTo(const ResolutionCase& c, std::ostream* out) {
+    *out << "size " << c.size << " on " << c.screenWidth << " pixels";
+}
 
 class CheckResolutionTest : public ::testing::TestWithParam<ResolutionCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,11 @@ struct SettleCase {
     Stage stage;
     Rows before;
     Rows after;
-    int passes;           // each pass is drawn when animating, the last one (which moves nothing) too
+    int passes;                // each pass is drawn when animating, the last one (which moves nothing) too
     std::vector<Rows> frames;  // the boards drawn pass by pass, where the steps matter
 };
+
+void PrintTo(const SettleCase& c, std::ostream* out) { *out << c.what; }
 
 class SettlingTest : public ::testing::TestWithParam<SettleCase> {};
 
