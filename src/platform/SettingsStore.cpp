@@ -103,12 +103,10 @@ void SettingsStore::Load() {
     state_ = FileState::Text;
 }
 
-void SettingsStore::Refresh() {
-    if (!loaded_) {
-        Load();
-        return;
-    }
-    if (!dirty_ && !(StampOf(filePath_) == stamp_)) Load();
+bool SettingsStore::Refresh() {
+    if (loaded_ && (dirty_ || StampOf(filePath_) == stamp_)) return false;
+    Load();
+    return true;
 }
 
 QString SettingsStore::Read(QStringView section, QStringView key, const QString& fallback) {

@@ -30,8 +30,11 @@ public:
 
     // Reads the file again when someone else changed it since we last read or
     // wrote it, so that their keys survive our next save. Values set but not
-    // yet saved are kept instead.
-    void Refresh();
+    // yet saved are kept instead. Returns whether the file was read again.
+    bool Refresh();
+
+    // Values were set that the file does not hold yet.
+    bool HasUnsavedChanges() const { return dirty_; }
 
     QString Read(QStringView section, QStringView key, const QString& fallback);
     void Write(QStringView section, QStringView key, const QString& value);

@@ -123,11 +123,37 @@ void SettingsPersistence::WriteAll() {
     store_.Write(kUser, u"Animate", Text(options.Animate));
 }
 
+bool SettingsPersistence::Saved::operator==(const Saved& other) const {
+    const Options& a = Settings;
+    const Options& b = other.Settings;
+    return Game.SizeOption == other.Game.SizeOption && Game.BlockTypes == other.Game.BlockTypes &&
+           a.SoundMode == b.SoundMode && a.Animate == b.Animate && a.CompeteOnline == b.CompeteOnline &&
+           a.PlayerName == b.PlayerName && a.PlimSetName == b.PlimSetName && a.OnlineUserName == b.OnlineUserName &&
+           a.Email == b.Email && Counters == other.Counters && HighScores == other.HighScores;
+}
+
+SettingsPersistence::Saved SettingsPersistence::Current() const {
+    Saved saved{{}, records_.Settings, records_.Counters, records_.HighScores};
+    saved.Game.SizeOption = records_.State.SizeOption;
+    saved.Game.BlockTypes = records_.State.BlockTypes;
+    return saved;
+}
+
 void SettingsPersistence::SaveSettings() {
-    store_.Refresh();
+    // Sound events save hundreds of times a click: when nothing changed here or
+    // on disk since the last save, there is nothing to do.
+    const bool reread = store_.Refresh();
+    Saved current = Current();
+    if (!reread && !store_.HasUnsavedChanges() && lastSaved_ == current) return;
+
     WriteAll();
     QString reason;
-    if (store_.Save(&reason) || failureReported_) return;
+    const bool saved = store_.Save(&reason);
+    if (saved)
+        lastSaved_ = std::move(current);
+    else
+        lastSaved_.reset();
+    if (saved || failureReported_) return;
     // Once per run: a full disk must not turn every click into a message box.
     failureReported_ = true;
     const QString text = QStringLiteral("Your settings could not be saved to \"%1\": %2.\n\n"
@@ -138,6 +164,7 @@ void SettingsPersistence::SaveSettings() {
 
 void SettingsPersistence::LoadSettings(Game& game, MainMenuSync& menus) {
     store_.Refresh();
+    lastSaved_.reset();
     Reader read(store_);
     GameState& state = records_.State;
     Options& options = records_.Settings;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "game/Game.h"
 #include "game/GameState.h"
@@ -37,6 +38,15 @@ public:
     void LoadSettings(Game& game, MainMenuSync& menus);
 
 private:
+    // Everything SaveSettings writes, to tell a save that changes nothing.
+    struct Saved {
+        GameState Game;  // only SizeOption and BlockTypes are compared
+        Options Settings;
+        LifetimeCounters Counters;
+        HighScoreTable HighScores;
+        bool operator==(const Saved& other) const;
+    };
+    Saved Current() const;
     void WriteAll();
 
     SettingsStore& store_;
@@ -44,6 +54,7 @@ private:
     MessageBoxes& messages_;
     QString appPath_;
     bool failureReported_ = false;
+    std::optional<Saved> lastSaved_;
 };
 
 }  // namespace quandrelo
