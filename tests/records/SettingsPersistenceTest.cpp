@@ -157,6 +157,17 @@ TEST(SettingsStoreFile, keysAndLinesThatAreNotOursSurviveEverySave) {
     EXPECT_EQ(fixture.FileKeys().size(), 119 + 2);
 }
 
+TEST(SettingsStoreFile, handWrittenLinesKeepTheirFormAndNewKeysJoinTheirSection) {
+    SettingsFixture fixture;
+    fixture.WriteFile("[User]\n  Sound = 3   \nName=Old\n; end of the user part\n\n[Stats]\n");
+    fixture.Load();
+    fixture.records.options.PlayerName = "New";
+    fixture.Save();
+    const QByteArray text = fixture.FileBytes();
+    EXPECT_TRUE(text.startsWith("[User]\n  Sound = 3   \nName=New\nPlimSet=default\n")) << text.constData();
+    EXPECT_TRUE(text.contains("Animate=False\n; end of the user part\n\n[Stats]\n")) << text.constData();
+}
+
 TEST(SettingsStoreFile, keysAddedByAnotherProgramWhileWePlaySurviveOurNextSave) {
     SettingsFixture fixture;
     fixture.Load();
