@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/TransBlt.h"
+
 namespace {
 
 constexpr int kSlot = 30;
@@ -217,11 +219,11 @@ QImage DrawBlockStrip() {
     painter.end();
 
     // The default set's sprites must draw as opaque squares: no pixel may
-    // carry the transparent key (red 255, green 0, blue 254).
+    // carry the transparent key; pure magenta is opaque.
     for (int y = 0; y < strip.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
         for (int x = 0; x < strip.width(); ++x)
-            if ((line[x] & 0x00FFFFFF) == 0x00FF00FE) line[x] = qRgb(255, 0, 255);
+            if ((line[x] & 0x00FFFFFF) == (quandrelo::kTransparentKeyRgb & 0x00FFFFFF)) line[x] = qRgb(255, 0, 255);
     }
     return strip;
 }
