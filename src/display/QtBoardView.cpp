@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include <array>
+#include <cstdlib>
+#include <utility>
 
 #include "display/BoardSurface.h"
 #include "display/DialogLook.h"
