@@ -321,6 +321,15 @@ TEST(SettingsStoreFile, aFileWeMayNotReadIsLeftAsItIs) {
     ::chmod(fixture.path.toLocal8Bit().constData(), 0600);
     EXPECT_EQ(fixture.FileBytes(), "[Stats]\nGamesStarted=500\n");
     EXPECT_EQ(fixture.records.fake.messages.size(), 1u);
+
+    // Mended while we play, the file still must not get this run's defaults in
+    // place of its own values: the next start reads it.
+    fixture.records.counters.ClearTimes = 8;
+    fixture.Save();
+    EXPECT_EQ(fixture.FileBytes(), "[Stats]\nGamesStarted=500\n");
+    fixture.Open();
+    fixture.Load();
+    EXPECT_EQ(fixture.records.counters.GamesStarted, 500);
 }
 
 TEST(SettingsStoreFile, aSaveThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
