@@ -1,5 +1,7 @@
 #include "display/DialogLook.h"
 
+#include <algorithm>
+
 #include <QDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -65,12 +67,19 @@ void ApplyLabelLook(QLabel& label, unsigned bgr, double points) {
 }
 
 void CentreOn(QWidget& dialog, const QWidget* owner) {
-    QRect area;
-    if (owner && owner->isVisible())
-        area = owner->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid()) dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect area = owner && owner->isVisible() ? owner->frameGeometry() : available;
+    if (!area.isValid()) return;
+    QPoint topLeft = area.center() - QPoint(dialog.width() / 2, dialog.height() / 2);
+    // A dialog taller or wider than a small board's window would otherwise open
+    // with its title bar above the screen, where it cannot be moved back.
+    if (available.isValid()) {
+        topLeft.setX(std::clamp(topLeft.x(), available.left(), std::max(available.left(), available.right() - dialog.width() + 1)));
+        topLeft.setY(std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() - dialog.height() + 1)));
+    }
+    dialog.move(topLeft);
 }
 
 }  // namespace quandrelo
