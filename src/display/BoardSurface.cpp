@@ -1,6 +1,5 @@
 #include "display/BoardSurface.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,7 +56,6 @@ void BoardSurface::PresentNow(const QRect& interiorArea) {
     // after the whole click: paint now and push it to the window system.
     if (!isVisible()) return;
     repaint(interiorArea.translated(kBorder, kBorder));
-    QGuiApplication::sync();
 }
 
 void BoardSurface::paintEvent(QPaintEvent* event) {

@@ -239,6 +239,24 @@ TEST_F(BoardRendererTest, SpritesWithTheKeptImageOffShowOnScreenUntilTheNextRedr
     EXPECT_EQ(surface.ScreenImage().pixel(35, 5), TileColour(35, 5));
 }
 
+// A turn must run to its end before the next event: a click queued while the
+// sprites of the last click are on show must wait, or two turns would overlap
+// (two clicks could each spend the last one-bomb).
+TEST_F(BoardRendererTest, ShowingSpritesAndRedrawsRunsNoOtherEvent) {
+    surface.show();
+    bool queuedEventRan = false;
+    QMetaObject::invokeMethod(&surface, [&] { queuedEventRan = true; }, Qt::QueuedConnection);
+
+    view.SetKeptImage(false);
+    view.DrawSpriteOnCell(Sprite::Clear, 2, 1);
+    view.SetKeptImage(true);
+    view.DrawBoard();
+
+    EXPECT_FALSE(queuedEventRan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(queuedEventRan);
+}
+
 TEST_F(BoardRendererTest, RedrawsComeAtLeastOneFrameApart) {
     view.DrawBoard();
     view.DrawBoard();
