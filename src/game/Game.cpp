@@ -82,12 +82,18 @@ bool Game::CheckResolution(int16_t size) {
 }
 
 void Game::ReleaseOnBoard(double x, double y) {
-    if (!state_.GameInProgress) return;
+    if (!state_.GameInProgress || turnInProgress_) return;
     if (x < 0 || y < 0 || x > BoardSurfaceWidth(state_.BoardWidth) || y > BoardSurfaceHeight(state_.BoardHeight)) return;
     const int column = static_cast<int>(std::floor(x / kCellPixels)) + 1;
     const int row = static_cast<int>(std::floor(y / kCellPixels)) + 1;
     // The surface is a pixel wider and higher than its cells: that strip is no cell.
     if (!state_.Board.Contains(column, row) || state_.Board.At(column, row) == 0) return;
+
+    turnInProgress_ = true;
+    struct EndOfTurn {
+        bool& flag;
+        ~EndOfTurn() { flag = false; }
+    } endOfTurn{turnInProgress_};
 
     state_.Streak = 0;
     state_.FirstBlockOfClick = true;

@@ -54,6 +54,9 @@ private:
     LifetimeCounters& counters_;
     HighScoreTable& highScores_;
     GamePorts ports_;
+    // Turns never overlap: a release that arrives while a turn is still being
+    // played (say, from an event loop some window runs) is not a new turn.
+    bool turnInProgress_ = false;
 };
 
 }  // namespace quandrelo

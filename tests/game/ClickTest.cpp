@@ -134,6 +134,26 @@ TEST(ClickTest, anIsolatedBlockWithoutOneBombsShowsTheSkullAndLeavesTheBoard) {
     EXPECT_TRUE(fixture.state.GameInProgress) << "the two 3s still make a move";
 }
 
+// However a window system delivers events, a release that arrives while a
+// turn is still being played is not a second turn: otherwise two clicks could
+// both pass the one-bomb test and spend one more one-bomb than there is.
+TEST(ClickTest, aReleaseArrivingDuringATurnIsIgnored) {
+    GameFixture fixture;
+    PlayOn(fixture, {"1234", "2341"}, 1);
+    fixture.fake.onPause = [&](int) {
+        fixture.fake.onPause = nullptr;
+        fixture.Click(4, 2);
+    };
+
+    fixture.Click(1, 2);
+
+    EXPECT_EQ(fixture.state.OneBombs, 0);
+    EXPECT_EQ(fixture.fake.EventsStartingWith("sprite:"), std::vector<std::string>{"sprite:bomb@1,2"});
+    EXPECT_EQ(fixture.counters.ClearTimes, 1);
+    const std::vector<std::string> settled = {".234", "1341"};
+    EXPECT_EQ(fixture.BoardRows(), settled) << "the second isolated block is still there";
+}
+
 TEST(ClickTest, blocksTouchingOnlyAtACornerAreNotConnected) {
     GameFixture fixture;
     PlayOn(fixture,

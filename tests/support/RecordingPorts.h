@@ -39,7 +39,10 @@ public:
     void ScaleBackground() override { events.push_back("scale-background"); }
     void ShowSizeChecked(int16_t sizeOption) override { events.push_back("size-mark:" + std::to_string(sizeOption)); }
     // Pacer
-    void Pause(int milliseconds) override { events.push_back("pause:" + std::to_string(milliseconds)); }
+    void Pause(int milliseconds) override {
+        events.push_back("pause:" + std::to_string(milliseconds));
+        if (onPause) onPause(milliseconds);
+    }
     // SoundEvents
     void PlaySoundEvent(std::string_view name) override { events.push_back("sound:" + std::string(name)); }
     // ResultsWindow
@@ -74,6 +77,7 @@ public:
     std::mt19937_64 generator{12345};
     std::function<void(const GameResult&)> onResults;  // e.g. press New Game
     std::function<void()> onHighScoreCheck;
+    std::function<void(int)> onPause;  // e.g. a click arriving in the middle of a turn
 
 private:
     size_t nextScripted_ = 0;
