@@ -18,6 +18,9 @@ struct Quotient {
     const char* whole;
 };
 
+// Names each case by its fraction in the test list, e.g. "-5/2".
+void PrintTo(const Quotient& q, std::ostream* out) { *out << q.numerator << "/" << q.denominator; }
+
 class StatisticsQuotients : public ::testing::TestWithParam<Quotient> {};
 
 TEST_P(StatisticsQuotients, showTheNearestTenthAndTheWholeNumberBelow) {
