@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program on a private X server: the window appears with a
-# drawn board, a click changes the board, and closing the window ends the
-# program with exit code 0.
+# drawn board, a click changes the board, closing the window ends the program
+# with exit code 0, and what it saved is there again after a restart.
 #
 # usage: program_smoke_test.sh PROGRAM CLOSE-HELPER OUTPUT-FOLDER
 # Exit 77 (skipped) when the X tools are not installed.
@@ -40,12 +40,33 @@ chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
 
-"$program" >"$work/program.log" 2>&1 &
-game_pid=$!
+# Starts the program and waits for its window: sets game_pid and window.
+start_program() {
+  "$program" >>"$work/program.log" 2>&1 &
+  game_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quandrelo 1\.5$' | head -n 1)
+  [[ -n "$window" ]] || fail "no window named \"Quandrelo 1.5\" appeared"
+  echo "window $window"
+}
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quandrelo 1\.5$' | head -n 1)
-[[ -n "$window" ]] || fail "no window named \"Quandrelo 1.5\" appeared"
-echo "window $window"
+# Closes the window as a window manager's close box would and waits for a clean exit.
+close_program() {
+  "$close_helper" "$window" || fail "could not ask the window to close"
+  for _ in $(seq 1 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
+  wait "$game_pid"
+  local status=$?
+  game_pid=
+  ((status == 0)) || fail "the program ended with exit code $status"
+}
+
+# The value of a key in the settings file, names matched in any case.
+setting() { grep -i -m1 "^$1=" "$settings" | cut -d= -f2- | tr -d '\r'; }
+
+start_program
 
 # Geometry of the window (no window manager: no frame, at its own position).
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -91,19 +112,25 @@ for cell in "9 6" "3 11" "15 2" "1 1" "18 12" "6 8"; do
 done
 ((changed)) || fail "no click changed the board"
 
-"$close_helper" "$window" || fail "could not ask the window to close"
-for _ in $(seq 1 100); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
-wait "$game_pid"
-status=$?
-game_pid=
-((status == 0)) || fail "the program ended with exit code $status"
+close_program
 
 settings=$(find "$XDG_CONFIG_HOME" -maxdepth 1 -name '*.ini' | head -n 1)
 [[ -n "$settings" ]] || fail "closing left no settings file"
-grep -qi 'GamesStarted' "$settings" || fail "the settings file holds no counters"
+[[ "$(setting GamesStarted)" == 1 ]] || fail "a first start should count one game, the file says $(setting GamesStarted)"
+
+# What a player's earlier sessions left behind must survive a restart: the
+# chosen size, a high score, and a key this version does not know.
+sed -i 's/^SizeOption=.*/SizeOption=1/; s/^1HighScore1=.*/1HighScore1=777/; s/^1HighName1=.*/1HighName1=Ada/' "$settings"
+printf '[Extra]\nKeep=me\n' >>"$settings"
+
+start_program
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$WIDTH" -eq $((12 * 30 + 5 + 16)) ]] || fail "the restarted window ($WIDTH wide) does not show the stored small board"
+close_program
+
+[[ "$(setting GamesStarted)" == 2 ]] || fail "a second start should make two games started, the file says $(setting GamesStarted)"
+[[ "$(setting SizeOption)" == 1 ]] || fail "the stored size was lost"
+[[ "$(setting 1HighScore1)" == 777 && "$(setting 1HighName1)" == Ada ]] || fail "the stored high score was lost"
+[[ "$(setting Keep)" == me ]] || fail "a key the program does not know was lost"
 
 echo "PASS"
