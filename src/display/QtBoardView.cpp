@@ -11,6 +11,7 @@
 #include "display/BoardSurface.h"
 #include "display/DialogLook.h"
 #include "display/WorkSurfaces.h"
+#include "game/SizeTable.h"
 #include "platform/Surface.h"
 #include "platform/TransBlt.h"
 
@@ -18,7 +19,7 @@ namespace quandrelo {
 
 namespace {
 
-constexpr int kCell = 30;
+constexpr int kCell = kCellPixels;
 constexpr unsigned kStreakYellow = 0x0000FFFF;
 constexpr unsigned kGameOverRed = 0x000000FF;
 
@@ -169,7 +170,7 @@ void QtBoardView::ResetBoardText() {
 }
 
 void QtBoardView::SizeBoardWindow() {
-    surface_.SetOuterSize(state_.BoardWidth * kCell + 5, state_.BoardHeight * kCell + 5);
+    surface_.SetOuterSize(BoardSurfaceWidth(state_.BoardWidth), BoardSurfaceHeight(state_.BoardHeight));
     if (hooks_.boardResized) hooks_.boardResized();
 }
 
