@@ -84,11 +84,15 @@ void BoardSurface::mouseReleaseEvent(QMouseEvent* event) {
     emit ButtonReleased(event->button(), event->position() - QPointF(kBorder, kBorder));
 }
 
+QString TypedCharacters(const QKeyEvent& event) {
+    if (!event.text().isEmpty()) return event.text();
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return QStringLiteral("\r");
+    if (event.key() == Qt::Key_Backspace) return QStringLiteral("\b");
+    return {};
+}
+
 void BoardSurface::keyPressEvent(QKeyEvent* event) {
-    QString text = event->text();
-    // Some platforms give Enter and Backspace no text; the typed commands need them.
-    if (text.isEmpty() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) text = QStringLiteral("\r");
-    if (text.isEmpty() && event->key() == Qt::Key_Backspace) text = QStringLiteral("\b");
+    const QString text = TypedCharacters(*event);
     if (text.isEmpty()) {
         QWidget::keyPressEvent(event);
         return;

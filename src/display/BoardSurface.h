@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace quandrelo {
 
 // picBack: the board surface of the main window. A 2-pixel sunken border
@@ -60,5 +62,10 @@ private:
     bool spritesOnScreen_ = false;
     bool keptOn_ = true;
 };
+
+// The characters a key press types for the typed commands, Enter and
+// Backspace included (some platforms give those keys no text); empty for keys
+// that type nothing. The main window and the board both use it.
+QString TypedCharacters(const QKeyEvent& event);
 
 }  // namespace quandrelo

@@ -215,12 +215,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    const QString text = event->text();
+    const QString text = TypedCharacters(*event);
     if (text.isEmpty()) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (handleTypedKey) handleTypedKey(text.front());
+    if (handleTypedKey)
+        for (const QChar character : text) handleTypedKey(character);
 }
 
 }  // namespace quandrelo

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -371,7 +373,10 @@ TEST_F(MainWindowTest, TypedCharactersGoToTheTypedKeyHandler) {
     window->show();
     QTest::keyClick(window.get(), Qt::Key_G);
     QTest::keyClick(&window->Board(), Qt::Key_C);
-    EXPECT_EQ(typed, QStringLiteral("gc"));
+    // Some platforms give Enter no text; it still types a character, on the window as on the board.
+    QKeyEvent enterWithoutText(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString());
+    QApplication::sendEvent(window.get(), &enterWithoutText);
+    EXPECT_EQ(typed, QStringLiteral("gc\r"));
 }
 
 TEST_F(MainWindowTest, ActivationRestoresTheCaptionAndRedraws) {
