@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -31,8 +32,9 @@ QFont GameFont(double points, bool bold) {
     return font;
 }
 
-void ApplyDialogLook(QDialog& dialog, int width, int height) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+void ApplyDialogLook(QDialog& dialog, int width, int height, bool closeBox) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          (closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
     dialog.setFixedSize(width, height);
     QPalette palette = dialog.palette();
     QPixmap backdrop(width, height);
@@ -47,23 +49,43 @@ void ApplyDialogLook(QDialog& dialog, int width, int height) {
     CentreOn(dialog, dialog.parentWidget());
 }
 
-void ApplyButtonLook(QPushButton& button) {
+void ApplyButtonLook(QPushButton& button, unsigned textBgr) {
     button.setFlat(true);
     button.setAutoFillBackground(true);
     button.setFont(GameFont(9, true));
-    const QColor face = FromBgr(kButtonFace);
-    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid black; }"
+    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid black; }"
                                         "QPushButton:focus { border: 1px dotted black; }")
-                             .arg(face.name()));
+                             .arg(FromBgr(kButtonFace).name(), FromBgr(textBgr).name()));
 }
 
 void ApplyLabelLook(QLabel& label, unsigned bgr, double points) {
     label.setAttribute(Qt::WA_TranslucentBackground);
     label.setAutoFillBackground(false);
     label.setFont(GameFont(points));
+    SetLabelColour(label, bgr);
+}
+
+void SetLabelColour(QLabel& label, unsigned bgr) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, FromBgr(bgr));
     label.setPalette(palette);
+}
+
+QLabel* AddDialogLabel(QWidget& dialog, const QString& name, const QString& text, unsigned bgr, QRect place,
+                       Qt::Alignment alignment, double points) {
+    auto* label = new QLabel(text, &dialog);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    ApplyLabelLook(*label, bgr, points);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    return label;
+}
+
+void AddDialogLine(QWidget& dialog, QRect place, unsigned bgr) {
+    auto* line = new QFrame(&dialog);
+    line->setGeometry(place);
+    line->setStyleSheet(QStringLiteral("background-color: %1;").arg(FromBgr(bgr).name()));
 }
 
 void CentreOn(QWidget& dialog, const QWidget* owner) {
@@ -76,8 +98,10 @@ void CentreOn(QWidget& dialog, const QWidget* owner) {
     // A dialog taller or wider than a small board's window would otherwise open
     // with its title bar above the screen, where it cannot be moved back.
     if (available.isValid()) {
-        topLeft.setX(std::clamp(topLeft.x(), available.left(), std::max(available.left(), available.right() - dialog.width() + 1)));
-        topLeft.setY(std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() - dialog.height() + 1)));
+        topLeft.setX(std::clamp(topLeft.x(), available.left(),
+                                std::max(available.left(), available.right() - dialog.width() + 1)));
+        topLeft.setY(std::clamp(topLeft.y(), available.top(),
+                                std::max(available.top(), available.bottom() - dialog.height() + 1)));
     }
     dialog.move(topLeft);
 }

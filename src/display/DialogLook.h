@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 
 class QDialog;
 class QPushButton;
@@ -25,14 +26,24 @@ QFont GameFont(double points, bool bold = false);
 
 // The look every dialog shares: black with the built-in backdrop at the
 // top-left, a fixed size of `width` x `height` pixels, no minimise or maximise
-// box, opening centred on its parent.
-void ApplyDialogLook(QDialog& dialog, int width, int height);
+// box, opening centred on its parent. A window closed only by its own buttons
+// has no close box either.
+void ApplyDialogLook(QDialog& dialog, int width, int height, bool closeBox = true);
 
-// A flat button in the dialogs' button colour, Comic Sans 9 bold.
-void ApplyButtonLook(QPushButton& button);
+// A flat button in the dialogs' button colour, Comic Sans 9 bold, its text in `textBgr`.
+void ApplyButtonLook(QPushButton& button, unsigned textBgr = 0x00000000);
 
 // A label on the backdrop: transparent, in `bgr` colour, Comic Sans at `points`.
 void ApplyLabelLook(QLabel& label, unsigned bgr, double points = 12);
+void SetLabelColour(QLabel& label, unsigned bgr);
+
+// A label with the look above, named `name` (so tests find it), placed at
+// `place`. It shows its text as typed, never as markup: names are players'.
+QLabel* AddDialogLabel(QWidget& dialog, const QString& name, const QString& text, unsigned bgr, QRect place,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, double points = 12);
+
+// A solid line filling `place`, in `bgr` colour.
+void AddDialogLine(QWidget& dialog, QRect place, unsigned bgr);
 
 // Moves `dialog` so that it is centred on `owner` (or on the screen without one).
 void CentreOn(QWidget& dialog, const QWidget* owner);

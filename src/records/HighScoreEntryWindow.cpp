@@ -11,10 +11,8 @@ namespace quandrelo {
 HighScoreEntryWindow::HighScoreEntryWindow(Options& options, SoundEvents& sounds, QWidget* parent)
     : QDialog(parent), options_(options), txtUserName_(new QLineEdit(this)), cmdOK_(new QPushButton(this)) {
     setObjectName(QStringLiteral("frmHighScore"));
-    ApplyDialogLook(*this, 320, 140);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ApplyDialogLook(*this, 320, 140, /*closeBox=*/false);
     setWindowTitle(QStringLiteral("YOU GOT A HIGH SCORE!"));
-    CentreOn(*this, parent);
 
     auto* prompt = new QLabel(QStringLiteral("Enter your name:"), this);
     prompt->setObjectName(QStringLiteral("Label1"));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "display/DialogLook.h"
+#include "game/SizeTable.h"
 
 namespace quandrelo {
 
@@ -16,18 +17,6 @@ constexpr int kFirstRowY = 92;
 constexpr int kRowHeight = 28;
 
 const char* const kSizeButtonNames[] = {"", "Small", "Medium", "Large", "Huge", "Gigantic!"};
-const char* const kSizeCaptionNames[] = {"", "Small", "Medium", "Large", "Huge", "GIGANTIC!"};
-
-QLabel* AddLabel(QWidget* parent, const QString& objectName, const QString& text, unsigned bgr, QRect place,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);  // a player's name is shown as typed, never as markup
-    ApplyLabelLook(*label, bgr);
-    label->setAlignment(alignment);
-    label->setGeometry(place);
-    return label;
-}
 
 QPushButton* AddButton(QWidget* parent, const QString& objectName, const QString& text, QRect place) {
     auto* button = new QPushButton(text, parent);
@@ -36,23 +25,6 @@ QPushButton* AddButton(QWidget* parent, const QString& objectName, const QString
     button->setAutoDefault(false);
     button->setGeometry(place);
     return button;
-}
-
-void AddDarkRedLine(QWidget* parent, int y) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(10, y, kWidth - 20, 2);
-    line->setStyleSheet(QStringLiteral("background-color: %1;").arg(FromBgr(kDarkRed).name()));
-}
-
-void SetTextColour(QPushButton& button, unsigned bgr) {
-    button.setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid black; }")
-                             .arg(FromBgr(kButtonFace).name(), FromBgr(bgr).name()));
-}
-
-void SetTextColour(QLabel& label, unsigned bgr) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, FromBgr(bgr));
-    label.setPalette(palette);
 }
 
 }  // namespace
@@ -76,21 +48,22 @@ HighScoresWindow::HighScoresWindow(GameState& state, HighScoreTable& table, Sett
     }
     connect(sizes, &QButtonGroup::idClicked, this, &HighScoresWindow::SelectSize);
 
-    AddLabel(this, QStringLiteral("lblPlayer0"), QStringLiteral("PLAYER"), kDarkRed, QRect(60, 52, 200, 28));
-    AddLabel(this, QStringLiteral("lblPlayer1"), QStringLiteral("SCORE"), kDarkRed, QRect(270, 52, 160, 28),
+    AddDialogLabel(*this, QStringLiteral("lblPlayer0"), QStringLiteral("PLAYER"), kDarkRed, QRect(60, 52, 200, 28));
+    AddDialogLabel(*this, QStringLiteral("lblPlayer1"), QStringLiteral("SCORE"), kDarkRed, QRect(270, 52, 160, 28),
              Qt::AlignRight | Qt::AlignVCenter);
-    AddDarkRedLine(this, 84);
+    AddDialogLine(*this, QRect(10, 84, kWidth - 20, 2), kDarkRed);
     for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
         const int y = kFirstRowY + (rank - 1) * kRowHeight;
-        AddLabel(this, QStringLiteral("lbl1%1").arg(rank - 1), QStringLiteral("%1.").arg(rank), kWhite,
+        AddDialogLabel(*this, QStringLiteral("lbl1%1").arg(rank - 1), QStringLiteral("%1.").arg(rank), kWhite,
                  QRect(14, y, 42, kRowHeight));
         lblUser_[static_cast<size_t>(rank)] =
-            AddLabel(this, QStringLiteral("lblUser%1").arg(rank), {}, kWhite, QRect(60, y, 210, kRowHeight));
-        lblScore_[static_cast<size_t>(rank)] = AddLabel(this, QStringLiteral("lblScore%1").arg(rank), {}, kWhite,
-                                                        QRect(270, y, 160, kRowHeight), Qt::AlignRight | Qt::AlignVCenter);
+            AddDialogLabel(*this, QStringLiteral("lblUser%1").arg(rank), {}, kWhite, QRect(60, y, 210, kRowHeight));
+        lblScore_[static_cast<size_t>(rank)] =
+            AddDialogLabel(*this, QStringLiteral("lblScore%1").arg(rank), {}, kWhite, QRect(270, y, 160, kRowHeight),
+                           Qt::AlignRight | Qt::AlignVCenter);
     }
     const int belowRows = kFirstRowY + HighScoreTable::kRanks * kRowHeight + 4;
-    AddDarkRedLine(this, belowRows);
+    AddDialogLine(*this, QRect(10, belowRows, kWidth - 20, 2), kDarkRed);
 
     QPushButton* viewList = AddButton(this, QStringLiteral("cmdViewList"), QStringLiteral("&World Top 50!"),
                                       QRect(14, belowRows + 12, 205, 30));
@@ -119,9 +92,9 @@ void HighScoresWindow::SelectSize(int size) {
     if (size < 1 || size > HighScoreTable::kSizes) return;
     currentSize_ = static_cast<int16_t>(size);
     for (int other = 1; other <= HighScoreTable::kSizes; ++other)
-        SetTextColour(*optSize_[static_cast<size_t>(other)], other == size ? 0x00000000u : kWhite);
+        ApplyButtonLook(*optSize_[static_cast<size_t>(other)], other == size ? 0x00000000u : kWhite);
     optSize_[static_cast<size_t>(size)]->setChecked(true);
-    setWindowTitle(QStringLiteral("Quandrelo High Scores! -- ") + QString::fromLatin1(kSizeCaptionNames[size]));
+    setWindowTitle(QStringLiteral("Quandrelo High Scores! -- ") + QString::fromLatin1(LookUpSize(size)->Name));
 
     for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
         const HighScoreEntry& entry = table_.At(rank, size);
@@ -130,8 +103,8 @@ void HighScoresWindow::SelectSize(int size) {
         QLabel& score = *lblScore_[static_cast<size_t>(rank)];
         name.setText(QString::fromStdString(entry.Name));
         score.setText(QString::number(entry.Score));
-        SetTextColour(name, placedLast ? kGreen : kWhite);
-        SetTextColour(score, placedLast ? kGreen : kWhite);
+        SetLabelColour(name, placedLast ? kGreen : kWhite);
+        SetLabelColour(score, placedLast ? kGreen : kWhite);
     }
 }
 

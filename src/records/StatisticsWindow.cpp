@@ -19,22 +19,6 @@ constexpr int kRowHeight = 28;
 constexpr int kLeftCaptionX = 16, kLeftValueX = 180, kRightCaptionX = 310, kRightValueX = 500;
 constexpr int kValueWidth = 94;
 
-QLabel* AddLabel(QWidget* parent, const QString& objectName, const QString& text, unsigned bgr, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    ApplyLabelLook(*label, bgr);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(place);
-    return label;
-}
-
-void AddDarkRedLine(QWidget* parent, int x, int y, int width) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(x, y, width, 2);
-    line->setStyleSheet(QStringLiteral("background-color: %1;").arg(FromBgr(kDarkRed).name()));
-}
-
 // The built-in strip, whatever Plim Set is in use; black where it is missing.
 QPixmap BlockStripPicture() {
     QPixmap picture(300, 30);
@@ -54,11 +38,12 @@ StatisticsWindow::StatisticsWindow(LifetimeCounters& counters, const GameState& 
     setWindowTitle(QStringLiteral("Quandrelo Statistics"));
     ApplyDialogLook(*this, kWidth, 340);
 
-    AddLabel(this, QStringLiteral("lblSS"), QStringLiteral("Quandrelo Statistics:"), kDarkRed, QRect(16, 10, 260, 30));
+    AddDialogLabel(*this, QStringLiteral("lblSS"), QStringLiteral("Quandrelo Statistics:"), kDarkRed,
+                   QRect(16, 10, 260, 30));
     picBlocks_ = new QLabel(this);
     picBlocks_->setObjectName(QStringLiteral("picBlocks"));
     picBlocks_->setGeometry(kWidth - 16 - 300, 10, 300, 30);
-    AddDarkRedLine(this, 0, 48, kWidth);
+    AddDialogLine(*this, QRect(0, 48, kWidth, 2), kDarkRed);
 
     struct Row {
         int index;
@@ -85,12 +70,14 @@ StatisticsWindow::StatisticsWindow(LifetimeCounters& counters, const GameState& 
     };
     for (const Row& row : rows) {
         const bool left = row.x == kLeftCaptionX;
-        AddLabel(this, QStringLiteral("lblb%1").arg(row.index), QString::fromLatin1(row.caption), kWhite,
+        AddDialogLabel(*this, QStringLiteral("lblb%1").arg(row.index), QString::fromLatin1(row.caption), kWhite,
                  QRect(row.x, row.y, left ? kLeftValueX - kLeftCaptionX : kRightValueX - kRightCaptionX, kRowHeight));
         AddValue(row.value, left ? kLeftValueX : kRightValueX, row.y, row.rightAligned);
     }
-    AddDarkRedLine(this, kLeftCaptionX, 58 + 2 * kRowHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX);
-    AddDarkRedLine(this, kLeftCaptionX, 166 + 2 * kRowHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX);
+    AddDialogLine(*this, QRect(kLeftCaptionX, 58 + 2 * kRowHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX, 2),
+                  kDarkRed);
+    AddDialogLine(*this, QRect(kLeftCaptionX, 166 + 2 * kRowHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX, 2),
+                  kDarkRed);
 
     auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
     reset->setObjectName(QStringLiteral("cmdReset"));
@@ -109,7 +96,7 @@ StatisticsWindow::StatisticsWindow(LifetimeCounters& counters, const GameState& 
 }
 
 QLabel* StatisticsWindow::AddValue(const char* name, int x, int y, bool rightAligned) {
-    QLabel* label = AddLabel(this, QString::fromLatin1(name), {}, kWhite, QRect(x, y, kValueWidth, kRowHeight));
+    QLabel* label = AddDialogLabel(*this, QString::fromLatin1(name), {}, kWhite, QRect(x, y, kValueWidth, kRowHeight));
     if (rightAligned) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     values_[QString::fromLatin1(name)] = label;
     return label;

@@ -48,36 +48,45 @@ GameOverDialog::GameOverDialog(SoundEvents& sounds, std::function<void()> newGam
     setWindowTitle(QStringLiteral("Game Results"));
     ApplyDialogLook(*this, kWidth, kHeight);
 
-    AddLabel("Label2", QStringLiteral("Game Results:"), kDarkRed, QRect(kCaptionLeft, kHeadingTop, 130, 28),
-             Qt::AlignCenter);
-    complete_ = AddLabel("lblComplete", QString(), kWhite, QRect(136, kHeadingTop, kPointsLine - 4 - 136, 28), kRight);
-    AddLabel("lblScoreDef5", QStringLiteral("Points"), kDarkRed, QRect(kPointsLeft, kHeadingTop, kPointsWidth, 28),
-             kRight);
+    AddDialogLabel(*this, QStringLiteral("Label2"), QStringLiteral("Game Results:"), kDarkRed,
+                   QRect(kCaptionLeft, kHeadingTop, 130, 28), Qt::AlignCenter);
+    complete_ = AddDialogLabel(*this, QStringLiteral("lblComplete"), QString(), kWhite,
+                               QRect(136, kHeadingTop, kPointsLine - 4 - 136, 28), kRight);
+    AddDialogLabel(*this, QStringLiteral("lblScoreDef5"), QStringLiteral("Points"), kDarkRed,
+                   QRect(kPointsLeft, kHeadingTop, kPointsWidth, 28), kRight);
 
     const char* captions[4] = {"Blocks Cleared:", "Blocks Remaining:", "Complete Bonus:", "Remaining One Bombs:"};
     for (int row = 0; row < 4; ++row)
-        AddLabel(QStringLiteral("lblScoreDef%1").arg(row).toLatin1().constData(), QString::fromLatin1(captions[row]),
-                 kWhite, Cell(kCaptionLeft, kCaptionWidth, row), kLeft);
+        AddDialogLabel(*this, QStringLiteral("lblScoreDef%1").arg(row), QString::fromLatin1(captions[row]), kWhite,
+                       Cell(kCaptionLeft, kCaptionWidth, row), kLeft);
 
-    AddLabel("lblCleared", QString(), kWhite, Cell(kCountLeft, kCountWidth, 0), kRight);
-    AddLabel("Label1", QStringLiteral("---->"), kGreen, Cell(kFactorLeft, kFactorWidth, 0), kRight);
-    AddLabel("lblClearedPoints", QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 0), kRight);
+    AddDialogLabel(*this, QStringLiteral("lblCleared"), QString(), kWhite, Cell(kCountLeft, kCountWidth, 0), kRight);
+    AddDialogLabel(*this, QStringLiteral("Label1"), QStringLiteral("---->"), kGreen, Cell(kFactorLeft, kFactorWidth, 0),
+                   kRight);
+    AddDialogLabel(*this, QStringLiteral("lblClearedPoints"), QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 0),
+                   kRight);
 
-    AddLabel("lblRemaining", QString(), kWhite, Cell(kCountLeft, kCountWidth, 1), kRight);
-    AddLabel("Label3", QStringLiteral("X -20"), kDarkRed, Cell(kFactorLeft, kFactorWidth, 1), kRight);
-    AddLabel("lblRemainingPoints", QString(), kDarkRed, Cell(kPointsLeft, kPointsWidth, 1), kRight);
+    AddDialogLabel(*this, QStringLiteral("lblRemaining"), QString(), kWhite, Cell(kCountLeft, kCountWidth, 1), kRight);
+    AddDialogLabel(*this, QStringLiteral("Label3"), QStringLiteral("X -20"), kDarkRed,
+                   Cell(kFactorLeft, kFactorWidth, 1), kRight);
+    AddDialogLabel(*this, QStringLiteral("lblRemainingPoints"), QString(), kDarkRed, Cell(kPointsLeft, kPointsWidth, 1),
+                   kRight);
 
-    AddLabel("lblWinBonusf", QString(), kWhite, Cell(kCountLeft, kCountWidth, 2), kRight);
-    winBonus_ = AddLabel("lblWinBonus", QString(), kGreen, Cell(kFactorLeft, kFactorWidth, 2), kRight);
-    AddLabel("lblBonusPoints", QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 2), kRight);
+    AddDialogLabel(*this, QStringLiteral("lblWinBonusf"), QString(), kWhite, Cell(kCountLeft, kCountWidth, 2), kRight);
+    winBonus_ = AddDialogLabel(*this, QStringLiteral("lblWinBonus"), QString(), kGreen,
+                               Cell(kFactorLeft, kFactorWidth, 2), kRight);
+    AddDialogLabel(*this, QStringLiteral("lblBonusPoints"), QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 2),
+                   kRight);
 
-    AddLabel("lblOneBombs", QString(), kWhite, Cell(kCountLeft, kCountWidth, 3), kRight);
-    AddLabel("Label4", QString(), kGreen, Cell(kFactorLeft, kFactorWidth, 3), kRight);
-    AddLabel("lblOneBombPoints", QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 3), kRight);
+    AddDialogLabel(*this, QStringLiteral("lblOneBombs"), QString(), kWhite, Cell(kCountLeft, kCountWidth, 3), kRight);
+    AddDialogLabel(*this, QStringLiteral("Label4"), QString(), kGreen, Cell(kFactorLeft, kFactorWidth, 3), kRight);
+    AddDialogLabel(*this, QStringLiteral("lblOneBombPoints"), QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 3),
+                   kRight);
 
-    AddLabel("lblScoreDef4", QStringLiteral("Total:"), kDarkRed, QRect(kFactorLeft - 20, kBottomTop, kFactorWidth + 20, 34),
-             kRight, 14.25);
-    AddLabel("lblTotal", QString(), kWhite, QRect(kPointsLeft - 10, kBottomTop, kPointsWidth + 10, 34), kRight, 14.25);
+    AddDialogLabel(*this, QStringLiteral("lblScoreDef4"), QStringLiteral("Total:"), kDarkRed,
+                   QRect(kFactorLeft - 20, kBottomTop, kFactorWidth + 20, 34), kRight, 14.25);
+    AddDialogLabel(*this, QStringLiteral("lblTotal"), QString(), kWhite,
+                   QRect(kPointsLeft - 10, kBottomTop, kPointsWidth + 10, 34), kRight, 14.25);
 
     newGameButton_ = new QPushButton(QStringLiteral("&New Game"), this);
     newGameButton_->setObjectName(QStringLiteral("cmdNewGame"));
@@ -93,16 +102,6 @@ GameOverDialog::GameOverDialog(SoundEvents& sounds, std::function<void()> newGam
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QLabel* GameOverDialog::AddLabel(const char* name, const QString& text, unsigned bgr, QRect geometry,
-                                 Qt::Alignment alignment, double points) {
-    auto* label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    ApplyLabelLook(*label, bgr, points);
-    return label;
-}
-
 void GameOverDialog::ShowFigures(const GameResult& result) {
     const auto setText = [this](const char* name, const QString& text) {
         findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
@@ -111,10 +110,11 @@ void GameOverDialog::ShowFigures(const GameResult& result) {
     setText("Label4", QStringLiteral("X ") + Number(result.OneBombValue));
     // The outcome borrows the colour of the factor column's arrow (won) or penalty (lost).
     const unsigned outcome = result.Complete ? kGreen : kDarkRed;
-    complete_->setText(result.Complete ? QStringLiteral("Quandrelo Complete!") : QStringLiteral("Quandrelo Incomplete!"));
+    complete_->setText(result.Complete ? QStringLiteral("Quandrelo Complete!")
+                                       : QStringLiteral("Quandrelo Incomplete!"));
     winBonus_->setText(result.Complete ? QStringLiteral("YES") : QStringLiteral("NO"));
-    ApplyLabelLook(*complete_, outcome);
-    ApplyLabelLook(*winBonus_, outcome);
+    SetLabelColour(*complete_, outcome);
+    SetLabelColour(*winBonus_, outcome);
     setText("lblBonusPoints", Number(result.BonusPoints));
     setText("lblOneBombPoints", Number(result.OneBombPoints));
     setText("lblCleared", Number(result.BlocksCleared));
@@ -152,7 +152,6 @@ void GameOverDialog::PressNewGame() {
 void GameOverWindow::ShowResults(const GameResult& result) {
     GameOverDialog dialog(sounds_, newGame_, owner_);
     dialog.ShowFigures(result);
-    CentreOn(dialog, owner_);
     dialog.exec();
 }
 

@@ -27,8 +27,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* AddLabel(const char* name, const QString& text, unsigned bgr, QRect geometry, Qt::Alignment alignment,
-                     double points = 12);
     void PressNewGame();
 
     SoundEvents& sounds_;
