@@ -14,7 +14,7 @@
 #include <random>
 
 #include "display/BoardSurface.h"
-#include "display/DefaultPictures.h"
+#include "look/DefaultPictures.h"
 #include "display/QtBoardView.h"
 #include "display/WorkSurfaces.h"
 #include "game/GameState.h"

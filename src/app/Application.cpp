@@ -7,7 +7,7 @@
 #include "display/QtBoardView.h"
 #include "display/WorkSurfaces.h"
 #include "game/Game.h"
-#include "game/window/GameOverWindow.h"
+#include "display/GameOverWindow.h"
 #include "online/OfflineScoreSubmission.h"
 #include "platform/BlockingPacer.h"
 #include "platform/ClockRandom.h"

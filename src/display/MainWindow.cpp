@@ -11,7 +11,7 @@
 #include <QPixmap>
 
 #include "display/BoardSurface.h"
-#include "display/DefaultPictures.h"
+#include "look/DefaultPictures.h"
 
 namespace quandrelo {
 

@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <functional>
 
-#include "display/MainMenuSync.h"
+#include "records/MainMenuSync.h"
 #include "display/MainMenus.h"
 #include "game/Game.h"
 #include "sets/PlimSetMenu.h"

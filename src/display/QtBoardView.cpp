@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "display/BoardSurface.h"
-#include "display/DialogLook.h"
+#include "look/DialogLook.h"
 #include "display/WorkSurfaces.h"
 #include "game/SizeTable.h"
 #include "platform/Surface.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "display/DialogLook.h"
+#include "look/DialogLook.h"
 
 namespace quandrelo {
 

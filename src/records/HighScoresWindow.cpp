@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "display/DialogLook.h"
+#include "look/DialogLook.h"
 #include "game/SizeTable.h"
 
 namespace quandrelo {

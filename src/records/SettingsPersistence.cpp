@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "display/MainMenuSync.h"
+#include "records/MainMenuSync.h"
 #include "platform/SettingsStore.h"
 
 namespace quandrelo {

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "display/DefaultPictures.h"
-#include "display/DialogLook.h"
+#include "look/DefaultPictures.h"
+#include "look/DialogLook.h"
 #include "records/StatisticsFormat.h"
 
 namespace quandrelo {

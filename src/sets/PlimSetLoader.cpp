@@ -1,6 +1,6 @@
 #include "sets/PlimSetLoader.h"
 
-#include "display/DefaultPictures.h"
+#include "look/DefaultPictures.h"
 #include "display/WorkSurfaces.h"
 #include "game/GameState.h"
 #include "sets/PlimSetMenu.h"

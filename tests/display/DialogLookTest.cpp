@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "display/DialogLook.h"
+#include "look/DialogLook.h"
 #include "support/TestApplication.h"
 
 namespace quandrelo::testing {

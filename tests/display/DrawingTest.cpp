@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/DefaultPictures.h"
+#include "look/DefaultPictures.h"
 #include "display/WorkSurfaces.h"
 #include "game/GameState.h"
 #include "platform/Surface.h"

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "display/DialogLook.h"
-#include "game/window/GameOverWindow.h"
+#include "look/DialogLook.h"
+#include "display/GameOverWindow.h"
 #include "support/RecordingPorts.h"
 #include "support/TestApplication.h"
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "display/MainMenuSync.h"
+#include "records/MainMenuSync.h"
 #include "platform/SettingsStore.h"
 #include "records/SettingsPersistence.h"
 #include "support/RecordingPorts.h"

@@ -1,4 +1,4 @@
-#include "display/DefaultPictures.h"
+#include "look/DefaultPictures.h"
 
 namespace quandrelo {
 

@@ -1,11 +1,11 @@
-#include "game/window/GameOverWindow.h"
+#include "display/GameOverWindow.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-#include "display/DialogLook.h"
+#include "look/DialogLook.h"
 
 namespace quandrelo {
 

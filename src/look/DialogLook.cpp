@@ -1,4 +1,4 @@
-#include "display/DialogLook.h"
+#include "look/DialogLook.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "display/DefaultPictures.h"
+#include "look/DefaultPictures.h"
 
 namespace quandrelo {
 
