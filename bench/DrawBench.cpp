@@ -44,7 +44,7 @@ public:
 // The largest board, full, with the built-in set, mid-game with a long streak
 // so every text line is drawn.
 struct FullBoard {
-    FullBoard() : view(state, surfaces, surface, {}) {
+    FullBoard() : view(state, surfaces, surface) {
         state.SizeOption = 5;
         state.BoardWidth = 42;
         state.BoardHeight = 28;
@@ -54,7 +54,7 @@ struct FullBoard {
             for (int row = 1; row <= 28; ++row) state.Board.Set(column, row, static_cast<uint8_t>(random() % 7 + 1));
         state.GameInProgress = true;
         state.Score = 12345;
-        state.Streak = 31;
+        state.Click.Streak = 31;
         state.OneBombs = 7;
         surfaces.picThemeBlock = DefaultBlockStrip();
         surfaces.picBG = DefaultBackground();
@@ -138,7 +138,7 @@ void DrawBoardWithMasks(FullBoard& board) {
     const QFontMetricsF metrics(font);
     const QString score = QStringLiteral("Score: ") + QString::number(state.Score);
     PrintAt(painter, score, 16, qRgb(255, 255, 255), outerWidth - metrics.horizontalAdvance(score) - 7, 10);
-    const QString streak = QStringLiteral("Streak: ") + QString::number(state.Streak);
+    const QString streak = QStringLiteral("Streak: ") + QString::number(state.Click.Streak);
     PrintAt(painter, streak, 16, qRgb(255, 255, 0), outerWidth - metrics.horizontalAdvance(streak) - 7, 35);
     MaskRecipeBlt(kept, 15, 10, 30, 30, board.surfaces.picBomb);
     PrintAt(painter, NumberPrintForm(state.OneBombs), 16, qRgb(255, 255, 255), 50, 10);

@@ -9,54 +9,12 @@
 
 #include "game/Game.h"
 #include "game/SizeTable.h"
+#include "support/SilentPorts.h"
 
 namespace quandrelo {
 namespace {
 
-// Every port, doing nothing; the random source is a cheap xorshift so that
-// filling the board measures the rules rather than the generator.
-class SilentPorts final : public BoardView,
-                          public Pacer,
-                          public SoundEvents,
-                          public ResultsWindow,
-                          public ScoreSubmission,
-                          public HighScoreCheck,
-                          public SettingsSaver,
-                          public MessageBoxes,
-                          public ScreenMetrics,
-                          public ProgramLauncher,
-                          public RandomSource {
-public:
-    GamePorts Ports() {
-        return {this, this, this, this, this, this, this, this, this, this, this};
-    }
-    void DrawBoard() override {}
-    void DrawSpriteOnCell(Sprite, int, int) override {}
-    void SetKeptImage(bool) override {}
-    void ResetBoardText() override {}
-    void SizeBoardWindow() override {}
-    void ScaleBackground() override {}
-    void ShowSizeChecked(int16_t) override {}
-    void Pause(int) override {}
-    void PlaySoundEvent(std::string_view) override {}
-    void ShowResults(const GameResult&) override {}
-    bool SubmitScore() override { return true; }
-    void ReportUploadFailure() override {}
-    void CheckHighScore() override {}
-    void SaveSettings() override {}
-    MessageAnswer ShowMessage(std::string_view, std::string_view, MessageButtons) override { return MessageAnswer::No; }
-    int ScreenWidthPixels() const override { return 1920; }
-    void OpenDisplaySettings() override {}
-    double NextUnit() override {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return static_cast<double>(state_ >> 11) * 0x1.0p-53;
-    }
-
-private:
-    uint64_t state_ = 0x9E3779B97F4A7C15ull;
-};
+using testing::SilentPorts;
 
 constexpr int16_t kGigantic = 5;
 constexpr uint8_t kBlockTypes = 4;
@@ -79,12 +37,12 @@ struct BenchGame {
     Game game;
 };
 
-// A board to play on and the centre of a cell whose block has a same-type
-// neighbour, so the click clears a group.
+// A board to play on and a cell whose block has a same-type neighbour, so
+// the click clears a group.
 struct PreparedTurn {
     BoardGrid board;
-    double x;
-    double y;
+    int column;
+    int row;
 };
 
 std::vector<PreparedTurn> RandomBoards() {
@@ -100,7 +58,7 @@ std::vector<PreparedTurn> RandomBoards() {
             const uint8_t type = board.At(column, row);
             if (board.AtOrEmpty(column - 1, row) == type || board.AtOrEmpty(column + 1, row) == type ||
                 board.AtOrEmpty(column, row - 1) == type || board.AtOrEmpty(column, row + 1) == type) {
-                turns.push_back({board, (column - 1) * 30 + 15.0, (row - 1) * 30 + 15.0});
+                turns.push_back({board, column, row});
                 break;
             }
         }
@@ -113,7 +71,7 @@ std::vector<PreparedTurn> OneGroupBoards() {
     BoardGrid board(size->Width, size->Height);
     for (int column = 1; column <= board.Width(); ++column)
         for (int row = 1; row <= board.Height(); ++row) board.Set(column, row, 1);
-    return std::vector<PreparedTurn>(kPreparedBoards, PreparedTurn{board, 15.0, 15.0});
+    return std::vector<PreparedTurn>(kPreparedBoards, PreparedTurn{board, 1, 1});
 }
 
 // Baseline: putting a prepared board in place, which every turn below also does.
@@ -154,7 +112,7 @@ void PlayTurns(benchmark::State& state, const std::vector<PreparedTurn>& turns) 
         bench.state.GameInProgress = true;
         bench.state.OneBombs = kBlockTypes;
         bench.state.Score = 0;
-        bench.game.ReleaseOnBoard(turn.x, turn.y);
+        bench.game.ClickCell(turn.column, turn.row);
         benchmark::DoNotOptimize(bench.state.Score);
     }
 }

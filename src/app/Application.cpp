@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
+#include "app/GameCommands.h"
 #include "display/BoardSurface.h"
 #include "display/MainWindow.h"
 #include "display/QtBoardView.h"
@@ -29,6 +31,8 @@ namespace {
 
 // The whole program: the program-wide records, the real ports and the windows,
 // declared in the order they depend on each other and torn down in reverse.
+// Everything is handed what it needs as it is built; Connect() then links
+// what the windows report to what the program does about it.
 class Program {
 public:
     Program();
@@ -37,7 +41,8 @@ public:
 
 private:
     GamePorts Ports();
-    void LinkWindows();
+    void Connect();
+    void LoadChosenPlimSet(const QString& setName);
 
     QString appPath_ = ProgramFolder();
 
@@ -47,31 +52,29 @@ private:
     LifetimeCounters counters_;
     HighScoreTable highScores_;
 
+    // The main window and the surfaces it shows; every dialog opens over it.
+    WorkSurfaces surfaces_;
+    MainWindow window_{state_, options_};
+    QtBoardView view_{state_, surfaces_, window_.Board()};
+
     // Ports over the platform.
     BlockingPacer pacer_;
     ClockRandom random_{0};
     DisplaySettingsLauncher launcher_;
-    QtMessageBoxes messages_;
+    QtMessageBoxes messages_{&window_};
     QtScreenMetrics screen_;
     OfflineScoreSubmission online_;
     SilentSoundEvents sounds_;
     SettingsStore store_{SettingsStore::DefaultFilePath()};
     SettingsPersistence settings_{store_, {state_, options_, counters_, highScores_}, messages_, appPath_};
-    HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_};
-
-    // Windows and surfaces.
-    WorkSurfaces surfaces_;
-    MainWindow window_{state_, options_};
-    QtBoardView view_{state_, surfaces_, window_.Board(),
-                      BoardViewHooks{[this](int16_t size) { window_.ShowSizeChecked(size); },
-                                     [this] { window_.FitToBoard(); }}};
+    HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
     PlimSetLoader plimSets_{appPath_, options_, surfaces_, window_, [this] { return window_.Board().OuterSize(); }};
-    GameOverWindow results_{sounds_, [this] { game_.NewGame(); }};
+    GameOverWindow results_{sounds_, &window_};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
 };
 
-Program::Program() { LinkWindows(); }
+Program::Program() { Connect(); }
 
 GamePorts Program::Ports() {
     GamePorts ports;
@@ -89,14 +92,31 @@ GamePorts Program::Ports() {
     return ports;
 }
 
-void Program::LinkWindows() {
-    messages_.SetParent(&window_);
-    results_.SetOwner(&window_);
-    highScoreKeeper_.SetParentWindow(&window_);
-    highScoreKeeper_.SetActions({[this] { game_.NewGame(); }, {}, {}});
-    window_.Link({&game_, &view_, &settings_, [this] { plimSets_.LoadPlimSet(); }});
-    window_.showHighScores = [this] { highScoreKeeper_.ShowHighScoresTable(); };
-    window_.showStatistics = [this] { ShowStatistics(counters_, state_, settings_, messages_, &window_); };
+void Program::Connect() {
+    ConnectGameCommands(window_, game_);
+    const auto newGame = [this] { game_.NewGame(); };
+    QObject::connect(&results_, &GameOverWindow::NewGameRequested, newGame);
+    QObject::connect(&highScoreKeeper_, &HighScoreKeeper::NewGameRequested, newGame);
+
+    QObject::connect(&window_, &MainWindow::PlimSetChosen, [this](const QString& name) { LoadChosenPlimSet(name); });
+
+    QObject::connect(&window_, &MainWindow::HighScoresRequested, [this] { highScoreKeeper_.ShowHighScoresTable(); });
+    QObject::connect(&window_, &MainWindow::StatisticsRequested,
+                     [this] { ShowStatistics(counters_, state_, settings_, messages_, &window_); });
+
+    QObject::connect(&window_, &MainWindow::Activated, [this] { view_.DrawBoard(); });
+    // Closing saves; E&xit leaves without saving.
+    QObject::connect(&window_, &MainWindow::CloseRequested, [this] {
+        settings_.SaveSettings();
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&window_, &MainWindow::ExitRequested, [] { QCoreApplication::exit(0); });
+}
+
+void Program::LoadChosenPlimSet(const QString& setName) {
+    options_.PlimSetName = setName.toStdString();
+    plimSets_.LoadPlimSet();
+    view_.DrawBoard();
 }
 
 int Program::Main() {
@@ -106,6 +126,7 @@ int Program::Main() {
     settings_.LoadSettings(game_, window_);
     plimSets_.LoadPlimSet();
     game_.NewGame();
+    window_.SyncMenuMarks();
     window_.show();
     return QApplication::exec();
 }

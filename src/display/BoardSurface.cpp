@@ -29,6 +29,7 @@ void BoardSurface::SetOuterSize(int width, int height) {
     spritesOnScreen_ = false;
     setFixedSize(size);
     update();
+    emit OuterSizeChanged(size);
 }
 
 void BoardSurface::DrawSpriteNow(const QImage& sprite, int x, int y) {

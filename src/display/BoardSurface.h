@@ -44,6 +44,7 @@ public:
     const QImage& ScreenImage() const { return spritesOnScreen_ ? screen_ : kept_; }
 
 signals:
+    void OuterSizeChanged(QSize outerSize);
     void ButtonReleased(Qt::MouseButton button, QPointF position);
     // Key presses that produce a character, Enter and Backspace included.
     void CharacterTyped(QChar character);

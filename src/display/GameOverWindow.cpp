@@ -42,8 +42,7 @@ QString Number(int32_t value) { return QString::number(value); }
 
 }  // namespace
 
-GameOverDialog::GameOverDialog(SoundEvents& sounds, std::function<void()> newGame, QWidget* owner)
-    : QDialog(owner), sounds_(sounds), newGame_(std::move(newGame)) {
+GameOverDialog::GameOverDialog(SoundEvents& sounds, QWidget* owner) : QDialog(owner), sounds_(sounds) {
     setObjectName(QStringLiteral("frmGameOver"));
     setWindowTitle(QStringLiteral("Game Results"));
     ApplyDialogLook(*this, kWidth, kHeight);
@@ -145,12 +144,13 @@ void GameOverDialog::paintEvent(QPaintEvent* event) {
 void GameOverDialog::PressNewGame() {
     // The next game is already running when the window closes: the rest of the
     // game's end works on it.
-    if (newGame_) newGame_();
+    emit NewGameRequested();
     accept();
 }
 
 void GameOverWindow::ShowResults(const GameResult& result) {
-    GameOverDialog dialog(sounds_, newGame_, owner_);
+    GameOverDialog dialog(sounds_, owner_);
+    connect(&dialog, &GameOverDialog::NewGameRequested, this, &GameOverWindow::NewGameRequested);
     dialog.ShowFigures(result);
     dialog.exec();
 }

@@ -16,11 +16,15 @@ namespace quandrelo {
 class GameOverDialog final : public QDialog {
     Q_OBJECT
 public:
-    GameOverDialog(SoundEvents& sounds, std::function<void()> newGame, QWidget* owner = nullptr);
+    explicit GameOverDialog(SoundEvents& sounds, QWidget* owner = nullptr);
 
     // Writes every figure of `result` into the labels and hides New Game when
     // the total will enter the high scores.
     void ShowFigures(const GameResult& result);
+
+signals:
+    // New Game was pressed; the next game starts before the window closes.
+    void NewGameRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -30,7 +34,6 @@ private:
     void PressNewGame();
 
     SoundEvents& sounds_;
-    std::function<void()> newGame_;
     QLabel* complete_ = nullptr;
     QLabel* winBonus_ = nullptr;
     QPushButton* newGameButton_ = nullptr;
@@ -38,16 +41,18 @@ private:
 
 // The results window as the rules see it: a fresh dialog for each finished
 // game, shown modally over the main window.
-class GameOverWindow final : public ResultsWindow {
+class GameOverWindow final : public QObject, public ResultsWindow {
+    Q_OBJECT
 public:
-    GameOverWindow(SoundEvents& sounds, std::function<void()> newGame) : sounds_(sounds), newGame_(std::move(newGame)) {}
+    GameOverWindow(SoundEvents& sounds, QWidget* owner) : sounds_(sounds), owner_(owner) {}
 
-    void SetOwner(QWidget* owner) { owner_ = owner; }
     void ShowResults(const GameResult& result) override;
+
+signals:
+    void NewGameRequested();
 
 private:
     SoundEvents& sounds_;
-    std::function<void()> newGame_;
     QPointer<QWidget> owner_;
 };
 

@@ -65,9 +65,11 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
 
     QMenu* sizeMenu = AddMenu(owner, "mnuSize", QStringLiteral("&Size"));
     auto* sizeGroup = new QActionGroup(&owner);
+    const char* sizeCaptions[5] = {"&Small -- 12x8", "&Medium -- 18x12 (Default)", "&Large -- 24x16",
+                                   "&Huge -- 33X22", "&GIGANTIC! -- 42X28"};
     for (int option = 1; option <= 5; ++option)
         menus.sizes[option - 1] = AddRadio(*sizeMenu, *sizeGroup, QStringLiteral("mnuSizes%1").arg(option),
-                                           QString::fromLatin1(LookUpSize(option)->MenuCaption));
+                                           QString::fromLatin1(sizeCaptions[option - 1]));
     menus.options->addMenu(sizeMenu);
     AddSeparator(*menus.options, "mnufsdio");
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "display/BoardGeometry.h"
 #include "display/BoardSurface.h"
 #include "look/DefaultPictures.h"
 
@@ -49,14 +50,13 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-MainWindow::MainWindow(GameState& state, Options& options, QWidget* parent)
+MainWindow::MainWindow(const GameState& state, const Options& options, QWidget* parent)
     : QMainWindow(parent), state_(state), options_(options) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
-    endProgram = [] { QCoreApplication::exit(0); };
 
     menus_ = BuildMainMenus(*menuBar());
     client_ = new ClientArea(this);
@@ -64,10 +64,9 @@ MainWindow::MainWindow(GameState& state, Options& options, QWidget* parent)
     board_ = new BoardSurface(client_);
     board_->setObjectName(QStringLiteral("picBack"));
     board_->move(kBoardMargin, kBoardMargin);
+    connect(board_, &BoardSurface::OuterSizeChanged, this, &MainWindow::FitToBoard);
     connect(board_, &BoardSurface::ButtonReleased, this, &MainWindow::ReleasedOnBoard);
-    connect(board_, &BoardSurface::CharacterTyped, this, [this](QChar character) {
-        if (handleTypedKey) handleTypedKey(character);
-    });
+    connect(board_, &BoardSurface::CharacterTyped, this, &MainWindow::CharacterTyped);
     ConnectMenus();
     FitToBoard();
 }
@@ -76,38 +75,68 @@ MainWindow::~MainWindow() = default;
 
 QAction* MainWindow::MenuEntry(const QString& name) const { return findChild<QAction*>(name); }
 
-void MainWindow::ConnectMenus() {
-    connect(menus_.newGame, &QAction::triggered, this, [this] {
-        if (links_.game) links_.game->NewGame();
+template <typename Signal>
+void MainWindow::Forward(QAction* entry, Signal signal) {
+    connect(entry, &QAction::triggered, this, [this, signal] {
+        emit(this->*signal)();
+        SyncMenuMarks();
     });
-    connect(menus_.viewHigh, &QAction::triggered, this, [this] { Call(showHighScores); });
-    connect(menus_.top50, &QAction::triggered, this, [this] { Call(openWorldTop50); });
-    connect(menus_.statistics, &QAction::triggered, this, [this] { Call(showStatistics); });
-    connect(menus_.exit, &QAction::triggered, this, [this] { Call(endProgram); });
+}
+
+void MainWindow::ConnectMenus() {
+    Forward(menus_.newGame, &MainWindow::NewGameRequested);
+    Forward(menus_.viewHigh, &MainWindow::HighScoresRequested);
+    Forward(menus_.top50, &MainWindow::WorldTop50Requested);
+    Forward(menus_.statistics, &MainWindow::StatisticsRequested);
+    Forward(menus_.compSetup, &MainWindow::CompetitionSetupRequested);
+    Forward(menus_.howToPlay, &MainWindow::HowToPlayRequested);
+    Forward(menus_.about, &MainWindow::AboutRequested);
+    connect(menus_.exit, &QAction::triggered, this, &MainWindow::ExitRequested);
+    // Radio entries move their mark when chosen; the records decide where it
+    // stays (a size the screen cannot show keeps the old mark).
     for (int types = 3; types <= 7; ++types)
-        connect(menus_.blocks[types - 3], &QAction::triggered, this, [this, types] { ChooseBlockTypes(types); });
+        connect(menus_.blocks[types - 3], &QAction::triggered, this, [this, types] {
+            emit BlockTypesChosen(types);
+            SyncMenuMarks();
+        });
     for (int option = 1; option <= 5; ++option)
-        connect(menus_.sizes[option - 1], &QAction::triggered, this,
-                [this, option] { ChooseSize(static_cast<int16_t>(option)); });
+        connect(menus_.sizes[option - 1], &QAction::triggered, this, [this, option] {
+            SyncMenuMarks();
+            emit SizeChosen(option);
+            SyncMenuMarks();
+        });
     for (int mode = 1; mode <= 3; ++mode)
-        connect(menus_.sound[mode - 1], &QAction::triggered, this, [this, mode] { ChooseSoundMode(mode); });
+        connect(menus_.sound[mode - 1], &QAction::triggered, this, [this, mode] {
+            emit SoundModeChosen(mode);
+            SyncMenuMarks();
+        });
+    connect(menus_.animate, &QAction::triggered, this, [this](bool checked) {
+        emit AnimateToggled(checked);
+        SyncMenuMarks();
+    });
+    connect(menus_.compete, &QAction::triggered, this, [this](bool checked) {
+        emit CompeteToggled(checked);
+        SyncMenuMarks();
+    });
     for (int entry = 0; entry < 7; ++entry)
-        connect(menus_.plimSets[entry], &QAction::triggered, this,
-                [this, entry] { ChoosePlimSet(static_cast<PlimSetEntry>(entry)); });
-    connect(menus_.plimSets[7], &QAction::triggered, this, &MainWindow::ChooseCustomPlimSet);
-    connect(menus_.animate, &QAction::triggered, this, &MainWindow::ToggleAnimate);
-    connect(menus_.compete, &QAction::triggered, this, &MainWindow::ToggleCompete);
-    connect(menus_.compSetup, &QAction::triggered, this, [this] { Call(showCompetitionSetup); });
-    connect(menus_.howToPlay, &QAction::triggered, this, [this] { Call(openHowToPlay); });
-    connect(menus_.about, &QAction::triggered, this, [this] { Call(showAbout); });
+        connect(menus_.plimSets[entry], &QAction::triggered, this, [this, entry] {
+            // The set loader marks the set that really loaded.
+            RestorePlimSetMark();
+            emit PlimSetChosen(QString::fromLatin1(SetNameOf(static_cast<PlimSetEntry>(entry)).data()));
+        });
+    connect(menus_.plimSets[7], &QAction::triggered, this, [this] {
+        // The browser moves the mark only when a set is chosen there.
+        RestorePlimSetMark();
+        emit PlimSetBrowserRequested();
+    });
 }
 
-void MainWindow::Call(const std::function<void()>& command) {
-    if (command) command();
-}
-
-void MainWindow::ShowSizeChecked(int16_t sizeOption) {
-    for (int option = 1; option <= 5; ++option) menus_.sizes[option - 1]->setChecked(option == sizeOption);
+void MainWindow::SyncMenuMarks() {
+    SyncSoundMenu();
+    SyncBlockTypesMenu();
+    for (int option = 1; option <= 5; ++option) menus_.sizes[option - 1]->setChecked(option == state_.SizeOption);
+    SetAnimateChecked(options_.Animate);
+    SetCompeteChecked(options_.CompeteOnline);
 }
 
 void MainWindow::FitToBoard() {
@@ -137,54 +166,11 @@ void MainWindow::CheckPlimSetEntry(PlimSetEntry entry) {
     plimSetMarked_ = true;
 }
 
-void MainWindow::ChooseBlockTypes(int types) {
-    state_.BlockTypes = static_cast<uint8_t>(types);
-    SyncBlockTypesMenu();
-    if (links_.game) links_.game->NewGame();
-}
-
-void MainWindow::ChooseSize(int16_t sizeOption) {
-    // The menu has already moved the mark; it stays on the old size unless the screen can show the new one.
-    ShowSizeChecked(state_.SizeOption);
-    if (!links_.game || !links_.game->CheckResolution(sizeOption)) return;
-    state_.SizeOption = sizeOption;
-    links_.game->ApplySizeOption();
-    links_.game->NewGame();
-}
-
-void MainWindow::ChooseSoundMode(int mode) {
-    options_.SoundMode = static_cast<uint8_t>(mode);
-    SyncSoundMenu();
-    Save();
-}
-
-void MainWindow::ChoosePlimSet(PlimSetEntry entry) {
-    options_.PlimSetName = std::string(SetNameOf(entry));
-    if (links_.loadPlimSet) links_.loadPlimSet();
-    if (links_.view) links_.view->DrawBoard();
-}
-
-void MainWindow::ChooseCustomPlimSet() {
-    // The browser moves the mark only when a set is chosen there.
+void MainWindow::RestorePlimSetMark() {
     if (plimSetMarked_)
         CheckPlimSetEntry(checkedPlimSet_);
     else
-        menus_.plimSets[7]->setChecked(false);
-    Call(showPlimSetBrowser);
-}
-
-void MainWindow::ToggleAnimate(bool checked) {
-    options_.Animate = checked;
-    Save();
-}
-
-void MainWindow::ToggleCompete(bool checked) {
-    options_.CompeteOnline = checked;
-    Save();
-}
-
-void MainWindow::Save() {
-    if (links_.settings) links_.settings->SaveSettings();
+        for (QAction* entry : menus_.plimSets) entry->setChecked(false);
 }
 
 void MainWindow::ReleasedOnBoard(Qt::MouseButton button, QPointF position) {
@@ -193,25 +179,21 @@ void MainWindow::ReleasedOnBoard(Qt::MouseButton button, QPointF position) {
         menus_.themes->popup(board_->mapToGlobal(inside));
         return;
     }
-    if (links_.game) links_.game->ReleaseOnBoard(position.x(), position.y());
+    if (const auto cell = CellAt(position.x(), position.y(), state_.BoardWidth, state_.BoardHeight))
+        emit CellReleased(cell->first, cell->second);
 }
 
 bool MainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) Activated();
+    if (event->type() == QEvent::WindowActivate) {
+        setWindowTitle(kCaption);
+        emit Activated();
+    }
     return QMainWindow::event(event);
 }
 
-void MainWindow::Activated() {
-    if (options_.ShowSetupOnActivate && showCompetitionSetup) showCompetitionSetup();
-    setWindowTitle(kCaption);
-    if (links_.view) links_.view->DrawBoard();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing saves; "E&xit" leaves without this.
-    Save();
     event->accept();
-    Call(endProgram);
+    emit CloseRequested();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -220,8 +202,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (handleTypedKey)
-        for (const QChar character : text) handleTypedKey(character);
+    for (const QChar character : text) emit CharacterTyped(character);
 }
 
 }  // namespace quandrelo

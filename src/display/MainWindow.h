@@ -2,45 +2,33 @@
 
 #include <QMainWindow>
 #include <QPointF>
-#include <functional>
 
-#include "records/MainMenuSync.h"
 #include "display/MainMenus.h"
-#include "game/Game.h"
+#include "game/GameState.h"
+#include "records/MainMenuSync.h"
 #include "sets/PlimSetMenu.h"
 
 namespace quandrelo {
 
 class BoardSurface;
 
-// What the main window calls beyond its own menus: the rules, the board's
-// redraw, saving and loading. Filled in by the application once the game exists.
-struct MainWindowLinks {
-    Game* game = nullptr;
-    BoardView* view = nullptr;
-    SettingsSaver* settings = nullptr;
-    std::function<void()> loadPlimSet;  // makes Options::PlimSetName the current set
-};
-
-// frmMain: the board surface picBack under the menu bar, the menus with their
-// check marks, and the routing of clicks and keys on the board.
+// frmMain: the board surface picBack under the menu bar and the menus with
+// their check marks. It reads the game record to show its marks and tells
+// the program what the player did through its signals; it changes no record
+// itself. After every command it brings its marks into line with the records.
 class MainWindow final : public QMainWindow, public MainMenuSync, public PlimSetMenuMarks {
     Q_OBJECT
 public:
-    MainWindow(GameState& state, Options& options, QWidget* parent = nullptr);
+    MainWindow(const GameState& state, const Options& options, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    void Link(MainWindowLinks links) { links_ = std::move(links); }
 
     BoardSurface& Board() { return *board_; }
     const MainMenus& Menus() const { return menus_; }
     // The menu entry with this name ("mnuNewGame", "mnuSizes3", "mnuThemes", ...), or null.
     QAction* MenuEntry(const QString& name) const;
 
-    // The size check mark follows the size option (the board view's hook).
-    void ShowSizeChecked(int16_t sizeOption);
-    // Makes the window exactly fit the board surface at its current size.
-    void FitToBoard();
+    // Every check mark from the records: size, block types, sound, Animate, Compete Online.
+    void SyncMenuMarks();
 
     // MainMenuSync
     void SyncSoundMenu() override;
@@ -50,20 +38,33 @@ public:
     // PlimSetMenuMarks
     void CheckPlimSetEntry(PlimSetEntry entry) override;
 
-    // Windows and commands that live elsewhere; an empty one does nothing.
-    std::function<void()> showHighScores;
-    std::function<void()> showStatistics;
-    std::function<void()> openWorldTop50;
-    std::function<void()> openHowToPlay;
-    std::function<void()> showAbout;
-    std::function<void()> showCompetitionSetup;  // also opened on activation when asked for
-    std::function<void()> showPlimSetBrowser;
-    // Characters typed on the window or the board.
-    std::function<void(QChar)> handleTypedKey;
-    // Ends the event loop; both ways of leaving the program use it.
-    std::function<void()> endProgram;
-
     static constexpr int kBoardMargin = 8;  // 120 twips around the board surface
+
+signals:
+    void NewGameRequested();
+    void HighScoresRequested();
+    void WorldTop50Requested();
+    void StatisticsRequested();
+    void BlockTypesChosen(int types);
+    void SizeChosen(int sizeOption);
+    void SoundModeChosen(int mode);
+    void AnimateToggled(bool on);
+    void CompeteToggled(bool on);
+    void CompetitionSetupRequested();
+    // A set of the Plim Sets menu, by its folder name ("default", "stars", ...).
+    void PlimSetChosen(QString setName);
+    void PlimSetBrowserRequested();
+    void HowToPlayRequested();
+    void AboutRequested();
+    // A left or middle button released over a cell of the board.
+    void CellReleased(int column, int row);
+    // Characters typed on the window or the board.
+    void CharacterTyped(QChar character);
+    // The window became the active one.
+    void Activated();
+    // The player closed the window (the program saves and ends); E&xit ends at once.
+    void CloseRequested();
+    void ExitRequested();
 
 protected:
     bool event(QEvent* event) override;
@@ -72,21 +73,15 @@ protected:
 
 private:
     void ConnectMenus();
+    // Connects a menu entry to a signal, then brings the marks into line.
+    template <typename Signal>
+    void Forward(QAction* entry, Signal signal);
     void ReleasedOnBoard(Qt::MouseButton button, QPointF position);
-    void Activated();
-    void ChooseBlockTypes(int types);
-    void ChooseSize(int16_t sizeOption);
-    void ChooseSoundMode(int mode);
-    void ChoosePlimSet(PlimSetEntry entry);
-    void ChooseCustomPlimSet();
-    void ToggleAnimate(bool checked);
-    void ToggleCompete(bool checked);
-    void Save();
-    static void Call(const std::function<void()>& command);
+    void FitToBoard();
+    void RestorePlimSetMark();
 
-    GameState& state_;
-    Options& options_;
-    MainWindowLinks links_;
+    const GameState& state_;
+    const Options& options_;
     MainMenus menus_;
     QWidget* client_ = nullptr;
     BoardSurface* board_ = nullptr;

@@ -11,7 +11,7 @@
 #include "display/BoardSurface.h"
 #include "look/DialogLook.h"
 #include "display/WorkSurfaces.h"
-#include "game/SizeTable.h"
+#include "display/BoardGeometry.h"
 #include "platform/Surface.h"
 #include "platform/TransBlt.h"
 
@@ -40,8 +40,8 @@ QString NumberPrintForm(int value) {
            QStringLiteral(" ");
 }
 
-QtBoardView::QtBoardView(const GameState& state, WorkSurfaces& surfaces, BoardSurface& surface, BoardViewHooks hooks)
-    : state_(state), surfaces_(surfaces), surface_(surface), hooks_(std::move(hooks)) {}
+QtBoardView::QtBoardView(const GameState& state, WorkSurfaces& surfaces, BoardSurface& surface)
+    : state_(state), surfaces_(surfaces), surface_(surface) {}
 
 void QtBoardView::DrawBoard() {
     surface_.SetKeptImage(true);
@@ -112,8 +112,8 @@ void QtBoardView::DrawTexts() {
     text_.y = 10;
     Print(painter, score);
 
-    if (state_.Streak >= 20) {
-        const QString streak = QStringLiteral("Streak: ") + QString::number(state_.Streak);
+    if (state_.Click.Streak >= 20) {
+        const QString streak = QStringLiteral("Streak: ") + QString::number(state_.Click.Streak);
         text_.color = FromBgr(kStreakYellow);
         text_.x = outerWidth - QFontMetricsF(BoardFont(text_.points)).horizontalAdvance(streak) - 7;
         text_.y = 35;
@@ -159,27 +159,19 @@ void QtBoardView::DrawSpriteOnCell(Sprite sprite, int column, int row) {
     const QImage& image = sprite == Sprite::Clear  ? surfaces_.picClear
                           : sprite == Sprite::Bomb ? surfaces_.picBomb
                                                    : surfaces_.picSkull;
+    // Sprites of a turn show at once and vanish with the next DrawBoard.
+    surface_.SetKeptImage(false);
     surface_.DrawSpriteNow(image, (column - 1) * kCell, (row - 1) * kCell);
 }
 
-void QtBoardView::SetKeptImage(bool on) { surface_.SetKeptImage(on); }
-
-void QtBoardView::ResetBoardText() {
+void QtBoardView::SizeBoardWindow() {
     text_.color = FromBgr(static_cast<unsigned>(surfaces_.TextColor));
     text_.points = 16;
-}
-
-void QtBoardView::SizeBoardWindow() {
     surface_.SetOuterSize(BoardSurfaceWidth(state_.BoardWidth), BoardSurfaceHeight(state_.BoardHeight));
-    if (hooks_.boardResized) hooks_.boardResized();
 }
 
 void QtBoardView::ScaleBackground() {
     surfaces_.ScaleBackground(surface_.OuterSize().width(), surface_.OuterSize().height());
-}
-
-void QtBoardView::ShowSizeChecked(int16_t sizeOption) {
-    if (hooks_.showSizeChecked) hooks_.showSizeChecked(sizeOption);
 }
 
 }  // namespace quandrelo

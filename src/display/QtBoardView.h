@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 #include "display/FramePacer.h"
 #include "game/GameState.h"
@@ -17,25 +16,19 @@ namespace quandrelo {
 class BoardSurface;
 class WorkSurfaces;
 
-// What the board view asks of the main window around it.
-struct BoardViewHooks {
-    std::function<void(int16_t)> showSizeChecked;  // moves the size menu's check mark
-    std::function<void()> boardResized;            // the window refits itself to the board surface
-};
-
 // The board renderer: draws the game state onto the board surface from the
-// work surfaces, and sizes the surface for a new board.
+// work surfaces, and sizes the surface for a new board (the window around it
+// follows the surface's size).
 class QtBoardView final : public BoardView {
 public:
-    QtBoardView(const GameState& state, WorkSurfaces& surfaces, BoardSurface& surface, BoardViewHooks hooks);
+    QtBoardView(const GameState& state, WorkSurfaces& surfaces, BoardSurface& surface);
 
     void DrawBoard() override;
+    // The sprite goes straight to the screen and is not kept.
     void DrawSpriteOnCell(Sprite sprite, int column, int row) override;
-    void SetKeptImage(bool on) override;
-    void ResetBoardText() override;
+    // Also puts the text back to the set's colour at 16 points for the new board.
     void SizeBoardWindow() override;
     void ScaleBackground() override;
-    void ShowSizeChecked(int16_t sizeOption) override;
 
     // Prints one line into the kept image at the text position, in the
     // current text colour and size, and moves to the start of the next line.
@@ -61,7 +54,6 @@ private:
     const GameState& state_;
     WorkSurfaces& surfaces_;
     BoardSurface& surface_;
-    BoardViewHooks hooks_;
     TextState text_;
     SteadyFrameClock steadyClock_;
     FramePacer pacer_{steadyClock_};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include "game/SizeTable.h"
@@ -34,9 +35,8 @@ void Game::NewGame() {
     state_.LastHighRank = 0;
     state_.LastHighSize = 0;
     state_.Score = 0;
-    state_.Streak = 0;
+    state_.Click.Streak = 0;
     state_.OneBombs = state_.BlockTypes;
-    ports_.View->ResetBoardText();
     if (!CheckResolution(state_.SizeOption)) {
         state_.SizeOption = 2;
         ApplySizeOption();
@@ -60,7 +60,6 @@ void Game::FillBoard() {
 }
 
 void Game::ApplySizeOption() {
-    ports_.View->ShowSizeChecked(state_.SizeOption);
     if (const auto size = LookUpSize(state_.SizeOption)) {
         state_.BoardWidth = size->Width;
         state_.BoardHeight = size->Height;
@@ -81,12 +80,38 @@ bool Game::CheckResolution(int16_t size) {
     return false;
 }
 
-void Game::ReleaseOnBoard(double x, double y) {
+bool Game::ChooseSize(int16_t sizeOption) {
+    if (!CheckResolution(sizeOption)) return false;
+    state_.SizeOption = sizeOption;
+    ApplySizeOption();
+    NewGame();
+    return true;
+}
+
+void Game::ChooseBlockTypes(int types) {
+    if (types < 3 || types > 7) return;
+    state_.BlockTypes = static_cast<uint8_t>(types);
+    NewGame();
+}
+
+void Game::ChooseSoundMode(int mode) {
+    if (mode < 1 || mode > 3) return;
+    options_.SoundMode = static_cast<uint8_t>(mode);
+    ports_.Settings->SaveSettings();
+}
+
+void Game::SetAnimate(bool on) {
+    options_.Animate = on;
+    ports_.Settings->SaveSettings();
+}
+
+void Game::SetCompeteOnline(bool on) {
+    options_.CompeteOnline = on;
+    ports_.Settings->SaveSettings();
+}
+
+void Game::ClickCell(int column, int row) {
     if (!state_.GameInProgress || turnInProgress_) return;
-    if (x < 0 || y < 0 || x > BoardSurfaceWidth(state_.BoardWidth) || y > BoardSurfaceHeight(state_.BoardHeight)) return;
-    const int column = static_cast<int>(std::floor(x / kCellPixels)) + 1;
-    const int row = static_cast<int>(std::floor(y / kCellPixels)) + 1;
-    // The surface is a pixel wider and higher than its cells: that strip is no cell.
     if (!state_.Board.Contains(column, row) || state_.Board.At(column, row) == 0) return;
 
     turnInProgress_ = true;
@@ -95,15 +120,12 @@ void Game::ReleaseOnBoard(double x, double y) {
         ~EndOfTurn() { flag = false; }
     } endOfTurn{turnInProgress_};
 
-    state_.Streak = 0;
-    state_.FirstBlockOfClick = true;
-    state_.ClickSoundPending = true;
-    // Sprites drawn during the clear go straight to the screen and vanish with the next redraw.
-    ports_.View->SetKeptImage(false);
+    state_.Click.Streak = 0;
+    state_.Click.FirstBlockOfClick = true;
+    state_.Click.ClickSoundPending = true;
     ClearFrom(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
-    ports_.View->SetKeptImage(true);
     counters_.ClearTimes = SaturatingAdd(counters_.ClearTimes, 1);
-    if (state_.ClickSoundPending) ports_.Sounds->PlaySoundEvent(state_.Streak >= kStreakSoundFrom ? "streak" : "clear");
+    if (state_.Click.ClickSoundPending) ports_.Sounds->PlaySoundEvent(state_.Click.Streak >= kStreakSoundFrom ? "streak" : "clear");
     ports_.Pauses->Pause(kSettlePauseMs);
     DropBlocks();
     ShiftColumns();
@@ -125,12 +147,12 @@ void Game::SpendOneBombOrShowSkull(int column, int row) {
         ports_.Pauses->Pause(kOneBombPauseMs);
         ports_.Sounds->PlaySoundEvent("bomb");
         state_.Board.Set(column, row, 0);
-        state_.ClickSoundPending = false;
+        state_.Click.ClickSoundPending = false;
         state_.OneBombs -= 1;
     } else {
         ports_.View->DrawSpriteOnCell(Sprite::Skull, column, row);
         ports_.Sounds->PlaySoundEvent("buzz");
-        state_.ClickSoundPending = false;
+        state_.Click.ClickSoundPending = false;
         ports_.Pauses->Pause(kSkullPauseMs);
     }
 }
@@ -139,22 +161,22 @@ void Game::ClearOneBlock(int column, int row) {
     ports_.Sounds->PlaySoundEvent("block");
     ports_.View->DrawSpriteOnCell(Sprite::Clear, column, row);
     ports_.Pauses->Pause(kBlockClearPauseMs);
-    state_.Streak = SaturatingAdd(state_.Streak, 1);
-    if (state_.Streak > counters_.LongestStreak) counters_.LongestStreak = state_.Streak;
-    state_.Score = SaturatingAdd(state_.Score, state_.Streak);
+    state_.Click.Streak = SaturatingAdd(state_.Click.Streak, 1);
+    if (state_.Click.Streak > counters_.LongestStreak) counters_.LongestStreak = state_.Click.Streak;
+    state_.Score = SaturatingAdd(state_.Score, state_.Click.Streak);
     state_.Board.Set(column, row, 0);
     counters_.BlocksCleared = SaturatingAdd(counters_.BlocksCleared, 1);
 }
 
 void Game::ClearFrom(uint8_t column, uint8_t row) {
     if (!state_.Board.Contains(column, row) || state_.Board.At(column, row) == 0) return;
-    if (state_.FirstBlockOfClick) {
+    if (state_.Click.FirstBlockOfClick) {
         if (IsolatedCell(column, row)) {
             SpendOneBombOrShowSkull(column, row);
             return;
         }
     }
-    state_.FirstBlockOfClick = false;
+    state_.Click.FirstBlockOfClick = false;
 
     // Depth-first like a recursive walk, but on a stack of our own: a group can
     // hold every cell of the largest board. Each frame remembers which
@@ -259,12 +281,33 @@ void Game::CheckGameEnd() {
 }
 
 template <typename Step>
-void Game::GuardedGameOverStep(Step step) {
+void Game::GuardedGameOverStep(const char* what, Step step) {
+    std::string reason;
     try {
         step();
-    } catch (const std::exception&) {
-        ports_.Online->ReportUploadFailure();
+        return;
+    } catch (const std::exception& failure) {
+        reason = failure.what();
+    } catch (...) {
+        reason = "an unknown error";
     }
+    // The game is over whatever happens here: say what failed and go on with
+    // the next step, so the results, high scores and save still come.
+    try {
+        ports_.Messages->ShowMessage("Something went wrong while " + std::string(what) + ": " + reason + ".", "",
+                                     MessageButtons::Ok);
+    } catch (...) {
+    }
+}
+
+void Game::SendScore() {
+    bool sent = false;
+    try {
+        sent = ports_.Online->SubmitScore();
+    } catch (...) {
+        sent = false;
+    }
+    if (!sent) GuardedGameOverStep("switching online competition off", [&] { ports_.Online->ReportUploadFailure(); });
 }
 
 void Game::GameOver(bool complete, int16_t remaining) {
@@ -280,13 +323,11 @@ void Game::GameOver(bool complete, int16_t remaining) {
     const bool knownSize = state_.SizeOption >= 1 && state_.SizeOption <= HighScoreTable::kSizes;
     result.NewGameOffered = !(knownSize && highScores_.Qualifies(result.Total, state_.SizeOption));
 
-    GuardedGameOverStep([&] {
-        if (!ports_.Online->SubmitScore()) ports_.Online->ReportUploadFailure();
-    });
-    GuardedGameOverStep([&] { ports_.View->DrawBoard(); });
-    GuardedGameOverStep([&] { ports_.Results->ShowResults(result); });
-    GuardedGameOverStep([&] { ports_.HighScores->CheckHighScore(); });
-    GuardedGameOverStep([&] { ports_.Settings->SaveSettings(); });
+    SendScore();
+    GuardedGameOverStep("drawing the finished board", [&] { ports_.View->DrawBoard(); });
+    GuardedGameOverStep("showing the results", [&] { ports_.Results->ShowResults(result); });
+    GuardedGameOverStep("placing the high score", [&] { ports_.HighScores->CheckHighScore(); });
+    GuardedGameOverStep("saving the settings", [&] { ports_.Settings->SaveSettings(); });
 }
 
 }  // namespace quandrelo

@@ -19,15 +19,25 @@ public:
     // Starts a new game with the current SizeOption and BlockTypes.
     void NewGame();
     void FillBoard();
-    // Sets BoardWidth and BoardHeight from SizeOption and moves the size check mark.
+    // Sets BoardWidth and BoardHeight from SizeOption.
     void ApplySizeOption();
     // True when the screen is wide enough for `size`; otherwise the player has
     // been told and offered the display settings.
     bool CheckResolution(int16_t size);
 
-    // A left or middle button released at (x, y) pixels of the board surface:
-    // plays one turn when that is a block of a running game.
-    void ReleaseOnBoard(double x, double y);
+    // A click released on the cell (column, row): plays one turn when that is
+    // a block of a running game. Cells outside the board are ignored.
+    void ClickCell(int column, int row);
+
+    // The player picked a board size: the screen must be wide enough for it,
+    // and a new game starts on it. Returns whether the size was taken.
+    bool ChooseSize(int16_t sizeOption);
+    // The player picked how many block types to play with: a new game starts.
+    void ChooseBlockTypes(int types);
+    // Options the player switches; each is saved at once.
+    void ChooseSoundMode(int mode);
+    void SetAnimate(bool on);
+    void SetCompeteOnline(bool on);
 
     // Removes the block at (column, row) with its same-type group, or spends a
     // one-bomb or shows the skull when the clicked block is isolated.
@@ -45,9 +55,11 @@ private:
     void SpendOneBombOrShowSkull(int column, int row);
     void ClearOneBlock(int column, int row);
     bool BottomRowHasBlockFrom(int firstColumn) const;
-    // Runs one step of the end-of-game sequence; a failure reads as an upload failure.
+    // Runs one step of the end-of-game sequence: the sequence goes on whatever
+    // the step does, and a failure is told to the player as what it is.
     template <typename Step>
-    void GuardedGameOverStep(Step step);
+    void GuardedGameOverStep(const char* what, Step step);
+    void SendScore();
 
     GameState& state_;
     Options& options_;

@@ -7,23 +7,33 @@
 
 namespace quandrelo {
 
-// The one program-wide game record. Every number starts at 0 and every flag
-// false; LoadSettings and NewGame give them their real values.
+// The one program-wide game record, its fields grouped by how long they live.
+// Every number starts at 0 and every flag false; LoadSettings and NewGame give
+// them their real values.
 struct GameState {
-    BoardGrid Board;
+    // What the player chose: kept from game to game and between runs.
     int16_t SizeOption = 0;   // 1..5, see SizeTable
+    uint8_t BlockTypes = 0;   // 3..7 block types in play
+
+    // The game being played: set up afresh by NewGame.
+    BoardGrid Board;
     int16_t BoardWidth = 0;   // columns, set by ApplySizeOption only
     int16_t BoardHeight = 0;  // rows, set by ApplySizeOption only
-    uint8_t BlockTypes = 0;   // 3..7 block types in play
     int32_t Score = 0;        // points so far; after the game, its final total
-    int16_t Streak = 0;       // blocks removed by the last click on a block
     int16_t OneBombs = 0;     // one-bombs left in this game
     bool GameInProgress = false;
-    bool FirstBlockOfClick = false;  // the cell being cleared is the clicked one
-    bool ClickSoundPending = false;  // no one-bomb or skull this click
-    bool Regenerating = false;       // the board-regeneration command is running
-    int16_t LastHighRank = 0;        // rank of the high score placed last, 0 = none
-    int16_t LastHighSize = 0;        // its size option, 0 = none
+
+    // The click being played: set when a click lands on a block.
+    struct ClickState {
+        int16_t Streak = 0;              // blocks removed by the last click on a block
+        bool FirstBlockOfClick = false;  // the cell being cleared is the clicked one
+        bool ClickSoundPending = false;  // no one-bomb or skull this click
+    } Click;
+
+    // The run: what outlives a game.
+    bool Regenerating = false;   // the board-regeneration command is running
+    int16_t LastHighRank = 0;    // rank of the high score placed last, 0 = none
+    int16_t LastHighSize = 0;    // its size option, 0 = none
 };
 
 // The player's options and online identity, program-wide like the game state.

@@ -30,4 +30,11 @@ struct LifetimeCounters {
     bool operator==(const LifetimeCounters&) const = default;
 };
 
+// Clears every counter. A game on the board counts as started: it is the
+// first game of the new statistics.
+inline void ResetStatistics(LifetimeCounters& counters, bool gameInProgress) {
+    counters = LifetimeCounters{};
+    counters.GamesStarted = gameInProgress ? 1 : 0;
+}
+
 }  // namespace quandrelo

@@ -18,18 +18,13 @@ public:
     virtual ~BoardView() = default;
     // Repaints the whole board surface from the game state and shows it.
     virtual void DrawBoard() = 0;
-    // Draws a sprite over one cell straight to the screen (the kept image is off then).
+    // Shows a sprite over one cell at once, for the rest of the turn: the next
+    // DrawBoard paints over it.
     virtual void DrawSpriteOnCell(Sprite sprite, int column, int row) = 0;
-    // Switches the surface's kept image on or off.
-    virtual void SetKeptImage(bool on) = 0;
-    // Text colour back to the set's colour, 16 points: ready for the board's texts.
-    virtual void ResetBoardText() = 0;
-    // Fits the board surface and the main window to BoardWidth x BoardHeight.
+    // A new board of BoardWidth x BoardHeight cells begins: fit the view to it.
     virtual void SizeBoardWindow() = 0;
-    // Stretches the current background over the board surface's new size.
+    // Stretches the current background over the board's new size.
     virtual void ScaleBackground() = 0;
-    // Moves the check mark of the size menu to this size option.
-    virtual void ShowSizeChecked(int16_t sizeOption) = 0;
 };
 
 // Blocking pauses: the game's pacing.
@@ -59,7 +54,7 @@ class ScoreSubmission {
 public:
     virtual ~ScoreSubmission() = default;
     // Sends the final score when competing online and the score is positive.
-    // Returns false when a send was attempted and failed.
+    // Returns false when a send was attempted and failed (throwing counts as failing).
     virtual bool SubmitScore() = 0;
     // Tells the player the upload failed and switches competing off.
     virtual void ReportUploadFailure() = 0;

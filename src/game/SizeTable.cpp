@@ -7,11 +7,11 @@ namespace quandrelo {
 namespace {
 
 constexpr std::array<BoardSize, 5> kSizes{{
-    {1, "&Small -- 12x8", "Small", 12, 8, 0, 500},
-    {2, "&Medium -- 18x12 (Default)", "Medium", 18, 12, 0, 1000},
-    {3, "&Large -- 24x16", "Large", 24, 16, 799, 2000},
-    {4, "&Huge -- 33X22", "Huge", 33, 22, 1023, 4000},
-    {5, "&GIGANTIC! -- 42X28", "GIGANTIC!", 42, 28, 1279, 8000},
+    {1, "Small", 12, 8, 0, 500},
+    {2, "Medium", 18, 12, 0, 1000},
+    {3, "Large", 24, 16, 799, 2000},
+    {4, "Huge", 33, 22, 1023, 4000},
+    {5, "GIGANTIC!", 42, 28, 1279, 8000},
 }};
 
 }  // namespace

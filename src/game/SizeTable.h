@@ -7,7 +7,6 @@ namespace quandrelo {
 
 struct BoardSize {
     int16_t Option;          // 1..5
-    const char* MenuCaption;
     const char* Name;        // as the high-score table names it
     int16_t Width;           // columns
     int16_t Height;          // rows
@@ -17,11 +16,5 @@ struct BoardSize {
 
 // The five board sizes; nullopt for an option outside 1..5.
 std::optional<BoardSize> LookUpSize(int option);
-
-constexpr int kCellPixels = 30;
-
-// The board surface is the cells plus a 2-pixel border and a 1-pixel strip.
-constexpr int BoardSurfaceWidth(int columns) { return columns * kCellPixels + 5; }
-constexpr int BoardSurfaceHeight(int rows) { return rows * kCellPixels + 5; }
 
 }  // namespace quandrelo

@@ -10,7 +10,7 @@ namespace quandrelo {
 // Modal message boxes without an icon, over the given parent window.
 class QtMessageBoxes final : public MessageBoxes {
 public:
-    void SetParent(QWidget* parent) { parent_ = parent; }
+    explicit QtMessageBoxes(QWidget* parent) : parent_(parent) {}
     MessageAnswer ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override;
 
 private:

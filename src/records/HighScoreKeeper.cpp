@@ -1,12 +1,13 @@
 #include "records/HighScoreKeeper.h"
 
 #include "records/HighScoreEntryWindow.h"
+#include "records/HighScoresWindow.h"
 
 namespace quandrelo {
 
 HighScoreKeeper::HighScoreKeeper(GameState& state, Options& options, HighScoreTable& table, SettingsSaver& saver,
-                                 SoundEvents& sounds)
-    : state_(state), options_(options), table_(table), saver_(saver), sounds_(sounds) {}
+                                 SoundEvents& sounds, QWidget* parent)
+    : state_(state), options_(options), table_(table), saver_(saver), sounds_(sounds), parent_(parent) {}
 
 void HighScoreKeeper::CheckHighScore() {
     const int16_t size = state_.SizeOption;
@@ -27,8 +28,18 @@ void HighScoreKeeper::CheckHighScore() {
 }
 
 void HighScoreKeeper::ShowHighScoresTable() {
-    HighScoresWindow window(state_, table_, saver_, actions_, parent_);
+    HighScoresWindow window(state_, table_, parent_);
+    connect(&window, &HighScoresWindow::NewGameRequested, this, &HighScoreKeeper::NewGameRequested);
+    connect(&window, &HighScoresWindow::OnlineOptionsRequested, this, &HighScoreKeeper::OnlineOptionsRequested);
+    connect(&window, &HighScoresWindow::WorldTop50Requested, this, &HighScoreKeeper::WorldTop50Requested);
+    connect(&window, &HighScoresWindow::ResetListRequested, this, &HighScoreKeeper::ResetList);
     window.exec();
+}
+
+void HighScoreKeeper::ResetList() {
+    table_.Reset();
+    state_.LastHighRank = 0;
+    saver_.SaveSettings();
 }
 
 }  // namespace quandrelo

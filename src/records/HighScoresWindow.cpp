@@ -29,9 +29,8 @@ QPushButton* AddButton(QWidget* parent, const QString& objectName, const QString
 
 }  // namespace
 
-HighScoresWindow::HighScoresWindow(GameState& state, HighScoreTable& table, SettingsSaver& saver,
-                                   HighScoresActions actions, QWidget* parent)
-    : QDialog(parent), state_(state), table_(table), saver_(saver), actions_(std::move(actions)) {
+HighScoresWindow::HighScoresWindow(const GameState& state, const HighScoreTable& table, QWidget* parent)
+    : QDialog(parent), state_(state), table_(table) {
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowTitle(QStringLiteral("THE HIGH SCORES!"));
     ApplyDialogLook(*this, kWidth, 462);
@@ -76,12 +75,20 @@ HighScoresWindow::HighScoresWindow(GameState& state, HighScoreTable& table, Sett
     QPushButton* close =
         AddButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"), QRect(303, belowRows + 50, 133, 30));
 
-    connect(viewList, &QPushButton::clicked, this, [this] {
-        if (actions_.WorldTop50) actions_.WorldTop50(state_.SizeOption);
+    connect(viewList, &QPushButton::clicked, this, [this] { emit WorldTop50Requested(state_.SizeOption); });
+    connect(onlineOptions, &QPushButton::clicked, this, [this] {
+        hide();
+        emit OnlineOptionsRequested();
+        accept();
     });
-    connect(onlineOptions, &QPushButton::clicked, this, &HighScoresWindow::OpenOnlineOptions);
-    connect(newGame, &QPushButton::clicked, this, &HighScoresWindow::StartNewGame);
-    connect(reset, &QPushButton::clicked, this, &HighScoresWindow::ResetList);
+    connect(newGame, &QPushButton::clicked, this, [this] {
+        emit NewGameRequested();
+        accept();
+    });
+    connect(reset, &QPushButton::clicked, this, [this] {
+        emit ResetListRequested();
+        SelectSize(currentSize_);
+    });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     const int opening = (state_.SizeOption >= 1 && state_.SizeOption <= HighScoreTable::kSizes) ? state_.SizeOption : 2;
@@ -108,23 +115,5 @@ void HighScoresWindow::SelectSize(int size) {
     }
 }
 
-void HighScoresWindow::ResetList() {
-    table_.Reset();
-    state_.LastHighRank = 0;
-    saver_.SaveSettings();
-    SelectSize(currentSize_);
-}
-
-void HighScoresWindow::StartNewGame() {
-    if (actions_.NewGame) actions_.NewGame();
-    accept();
-}
-
-void HighScoresWindow::OpenOnlineOptions() {
-    if (!actions_.OnlineOptions) return;
-    hide();
-    actions_.OnlineOptions();
-    accept();
-}
 
 }  // namespace quandrelo

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 #include "game/GameState.h"
 #include "game/HighScoreTable.h"
@@ -13,34 +12,30 @@ class QPushButton;
 
 namespace quandrelo {
 
-// What the table window's buttons reach outside the records. Any may be empty:
-// its button then does nothing.
-struct HighScoresActions {
-    std::function<void()> NewGame;
-    std::function<void()> OnlineOptions;           // the competition setup, modal
-    std::function<void(int16_t sizeOption)> WorldTop50;  // opens the world list for that size
-};
-
 // frmHighScores: the ten best scores of one size at a time, the entry placed
-// last (LastHighRank of LastHighSize) in green.
+// last (LastHighRank of LastHighSize) in green. Its buttons are reported
+// through signals; the window changes no record.
 class HighScoresWindow final : public QDialog {
+    Q_OBJECT
 public:
-    HighScoresWindow(GameState& state, HighScoreTable& table, SettingsSaver& saver, HighScoresActions actions,
-                     QWidget* parent = nullptr);
+    HighScoresWindow(const GameState& state, const HighScoreTable& table, QWidget* parent = nullptr);
 
     int16_t CurrentSize() const { return currentSize_; }
     // Shows the table of size option `size` (1..5).
     void SelectSize(int size);
 
-private:
-    void ResetList();
-    void StartNewGame();
-    void OpenOnlineOptions();
+signals:
+    // The world list for the size of the game options.
+    void WorldTop50Requested(int sizeOption);
+    // The competition setup, opened while this window is hidden; it closes afterwards.
+    void OnlineOptionsRequested();
+    // A new game starts; the window closes.
+    void NewGameRequested();
+    void ResetListRequested();
 
-    GameState& state_;
-    HighScoreTable& table_;
-    SettingsSaver& saver_;
-    HighScoresActions actions_;
+private:
+    const GameState& state_;
+    const HighScoreTable& table_;
     int16_t currentSize_ = 2;
     std::array<QPushButton*, HighScoreTable::kSizes + 1> optSize_{};  // 1..5
     std::array<QLabel*, HighScoreTable::kRanks + 1> lblUser_{};       // 1..10

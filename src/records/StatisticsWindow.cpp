@@ -31,9 +31,8 @@ QPixmap BlockStripPicture() {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(LifetimeCounters& counters, const GameState& state, SettingsSaver& saver,
-                                   MessageBoxes& messages, QWidget* parent)
-    : QDialog(parent), counters_(counters), state_(state), saver_(saver), messages_(messages) {
+StatisticsWindow::StatisticsWindow(const LifetimeCounters& counters, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), counters_(counters), messages_(messages) {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(QStringLiteral("Quandrelo Statistics"));
     ApplyDialogLook(*this, kWidth, 340);
@@ -89,7 +88,7 @@ StatisticsWindow::StatisticsWindow(LifetimeCounters& counters, const GameState& 
     }
     reset->setGeometry(16, 296, 110, 30);
     close->setGeometry(136, 296, 110, 30);
-    connect(reset, &QPushButton::clicked, this, &StatisticsWindow::AskAndReset);
+    connect(reset, &QPushButton::clicked, this, &StatisticsWindow::AskToReset);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     Fill();
@@ -117,20 +116,26 @@ void StatisticsWindow::Fill() {
     for (const auto& [name, text] : shown) values_.at(QString::fromLatin1(name))->setText(*text);
 }
 
-void StatisticsWindow::AskAndReset() {
+void StatisticsWindow::AskToReset() {
     const MessageAnswer answer = messages_.ShowMessage("Are you sure you want to reset your statistics??",
                                                        "Reset Stats?", MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
-    const int32_t startedNow = state_.GameInProgress ? 1 : 0;
-    counters_ = LifetimeCounters{};
-    counters_.GamesStarted = startedNow;
-    saver_.SaveSettings();
+    emit ResetRequested();
     Fill();
+}
+
+void ResetCountersOnRequest(StatisticsWindow& window, LifetimeCounters& counters, const GameState& state,
+                            SettingsSaver& saver) {
+    QObject::connect(&window, &StatisticsWindow::ResetRequested, &window, [&counters, &state, &saver] {
+        ResetStatistics(counters, state.GameInProgress);
+        saver.SaveSettings();
+    });
 }
 
 void ShowStatistics(LifetimeCounters& counters, const GameState& state, SettingsSaver& saver, MessageBoxes& messages,
                     QWidget* parent) {
-    StatisticsWindow window(counters, state, saver, messages, parent);
+    StatisticsWindow window(counters, messages, parent);
+    ResetCountersOnRequest(window, counters, state, saver);
     window.exec();
 }
 

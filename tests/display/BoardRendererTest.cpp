@@ -50,7 +50,8 @@ public:
 
 class BoardRendererTest : public ::testing::Test {
 protected:
-    BoardRendererTest() : view(state, surfaces, surface, Hooks()) {
+    BoardRendererTest() : view(state, surfaces, surface) {
+        QObject::connect(&surface, &BoardSurface::OuterSizeChanged, [this] { ++resizes; });
         for (int type = 1; type <= 7; ++type) surfaces.picBlock(type) = Solid(BlockColour(type));
         surfaces.picSkull = Solid(kSkull);
         surfaces.picBomb = Solid(kBomb);
@@ -58,10 +59,6 @@ protected:
         surfaces.TextColor = 0x0000FF00;
         view.SetFrameClock(clock);
         StartBoard(12, 8);
-    }
-
-    BoardViewHooks Hooks() {
-        return {[this](int16_t size) { sizeMarks.push_back(size); }, [this] { ++resizes; }};
     }
 
     // An empty board of `columns` x `rows` in a running game, the surface sized for it.
@@ -95,7 +92,6 @@ protected:
     WorkSurfaces surfaces;
     BoardSurface surface;
     ManualClock clock;
-    std::vector<int16_t> sizeMarks;
     int resizes = 0;
     QtBoardView view;
 };
@@ -105,14 +101,11 @@ TEST_F(BoardRendererTest, SizeBoardWindowFitsTheSurfaceAndTellsTheWindow) {
     EXPECT_EQ(surface.OuterSize(), QSize(1265, 845));
     EXPECT_EQ(surface.size(), QSize(1265, 845));
     EXPECT_EQ(Kept().size(), QSize(1261, 841));
-    EXPECT_EQ(resizes, 2);
+    EXPECT_EQ(resizes, 2);  // the fixture's 12 x 8 board, then this one
 
     surfaces.picBG = QImage(720, 480, QImage::Format_RGB32);
     view.ScaleBackground();
     EXPECT_EQ(surfaces.picScaleBG.size(), QSize(1265, 845));
-
-    view.ShowSizeChecked(5);
-    EXPECT_EQ(sizeMarks, std::vector<int16_t>{5});
 }
 
 TEST_F(BoardRendererTest, CellsShowTheirTileAndTheirBlockThenSkullsAfterTheGame) {
@@ -177,7 +170,7 @@ TEST_F(BoardRendererTest, ScoreLineIsRightAlignedInTheSetsColourAtEverySize) {
 TEST_F(BoardRendererTest, StreakLineShowsFromTwentyInYellow) {
     for (const auto& [streak, shown] : std::vector<std::pair<int16_t, bool>>{{0, false}, {19, false}, {20, true}}) {
         SCOPED_TRACE(streak);
-        state.Streak = streak;
+        state.Click.Streak = streak;
         view.DrawBoard();
         const QRect yellow = AreaOf(kYellow);
         EXPECT_EQ(!yellow.isEmpty(), shown);
@@ -221,10 +214,9 @@ TEST(NumberPrintForm, HasASignPlaceAndATrailingBlank) {
     EXPECT_EQ(NumberPrintForm(-3), QStringLiteral("-3 "));
 }
 
-TEST_F(BoardRendererTest, SpritesWithTheKeptImageOffShowOnScreenUntilTheNextRedraw) {
+TEST_F(BoardRendererTest, SpritesShowOnScreenUntilTheNextRedraw) {
     surface.show();
     view.DrawBoard();
-    view.SetKeptImage(false);
     view.DrawSpriteOnCell(Sprite::Clear, 2, 1);
     view.DrawSpriteOnCell(Sprite::Skull, 3, 1);
 
@@ -234,7 +226,6 @@ TEST_F(BoardRendererTest, SpritesWithTheKeptImageOffShowOnScreenUntilTheNextRedr
     // On the widget the interior starts inside the 2-pixel border.
     EXPECT_EQ(surface.grab().toImage().pixel(35 + 2, 5 + 2), kClear);
 
-    view.SetKeptImage(true);
     view.DrawBoard();
     EXPECT_EQ(surface.ScreenImage().pixel(35, 5), TileColour(35, 5));
 }
@@ -247,9 +238,7 @@ TEST_F(BoardRendererTest, ShowingSpritesAndRedrawsRunsNoOtherEvent) {
     bool queuedEventRan = false;
     QMetaObject::invokeMethod(&surface, [&] { queuedEventRan = true; }, Qt::QueuedConnection);
 
-    view.SetKeptImage(false);
     view.DrawSpriteOnCell(Sprite::Clear, 2, 1);
-    view.SetKeptImage(true);
     view.DrawBoard();
 
     EXPECT_FALSE(queuedEventRan);

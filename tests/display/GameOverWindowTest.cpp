@@ -8,6 +8,7 @@
 
 #include "look/DialogLook.h"
 #include "display/GameOverWindow.h"
+#include "support/ModalDriver.h"
 #include "support/RecordingPorts.h"
 #include "support/TestApplication.h"
 
@@ -42,7 +43,7 @@ struct Expected {
 
 TEST_F(GameOverWindowTest, ACompleteMediumGameShowsItsFigures) {
     // Medium, 4 types, complete with 2 one-bombs left and 15000 points from clearing.
-    GameOverDialog dialog(fake, {});
+    GameOverDialog dialog(fake);
     dialog.ShowFigures(ComputeResult(true, 0, 2, 4, 18, 12, 15000, 2));
 
     const Expected rows[] = {
@@ -80,7 +81,7 @@ TEST_F(GameOverWindowTest, ACompleteMediumGameShowsItsFigures) {
 
 TEST_F(GameOverWindowTest, AnIncompleteSmallGameShowsThePenaltyAndNoBonus) {
     // Small, 3 types, 5 blocks left, 800 points from clearing.
-    GameOverDialog dialog(fake, {});
+    GameOverDialog dialog(fake);
     dialog.ShowFigures(ComputeResult(false, 5, 1, 3, 12, 8, 800, 0));
 
     const Expected rows[] = {
@@ -103,7 +104,7 @@ TEST_F(GameOverWindowTest, AnIncompleteSmallGameShowsThePenaltyAndNoBonus) {
 }
 
 TEST_F(GameOverWindowTest, LabelsUseTheGameFontAndTheTotalRowIsLarger) {
-    GameOverDialog dialog(fake, {});
+    GameOverDialog dialog(fake);
     EXPECT_DOUBLE_EQ(Label(dialog, "lblCleared")->font().pointSizeF(), 12);
     EXPECT_DOUBLE_EQ(Label(dialog, "lblTotal")->font().pointSizeF(), 14.25);
     EXPECT_DOUBLE_EQ(Label(dialog, "lblScoreDef4")->font().pointSizeF(), 14.25);
@@ -113,7 +114,7 @@ TEST_F(GameOverWindowTest, LabelsUseTheGameFontAndTheTotalRowIsLarger) {
 }
 
 TEST_F(GameOverWindowTest, ANegativeTotalKeepsItsMinusSign) {
-    GameOverDialog dialog(fake, {});
+    GameOverDialog dialog(fake);
     dialog.ShowFigures(ComputeResult(false, 60, 1, 3, 12, 8, 150, 0));
     EXPECT_EQ(Text(dialog, "lblRemainingPoints"), "-1200");
     EXPECT_EQ(Text(dialog, "lblTotal"), "-1050");
@@ -122,7 +123,7 @@ TEST_F(GameOverWindowTest, ANegativeTotalKeepsItsMinusSign) {
 TEST_F(GameOverWindowTest, NewGameIsHiddenWhenTheTotalEntersTheHighScores) {
     GameResult result = ComputeResult(true, 0, 2, 4, 18, 12, 15000, 2);
     result.NewGameOffered = false;
-    GameOverDialog dialog(fake, {});
+    GameOverDialog dialog(fake);
     dialog.ShowFigures(result);
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("cmdNewGame"))->isVisibleTo(&dialog));
 }
@@ -130,7 +131,7 @@ TEST_F(GameOverWindowTest, NewGameIsHiddenWhenTheTotalEntersTheHighScores) {
 TEST_F(GameOverWindowTest, ActivationPlaysWinOrLose) {
     for (const bool complete : {true, false}) {
         fake.events.clear();
-        GameOverDialog dialog(fake, {});
+        GameOverDialog dialog(fake);
         dialog.ShowFigures(ComputeResult(complete, complete ? 0 : 5, 1, 3, 12, 8, 800, 0));
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&dialog, &activate);
@@ -141,20 +142,22 @@ TEST_F(GameOverWindowTest, ActivationPlaysWinOrLose) {
 }
 
 // Presses a button of the modal results window once it is up.
-void PressWhenShown(const char* buttonName, bool* wasShown = nullptr) {
-    QTimer::singleShot(0, [buttonName, wasShown] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (wasShown) *wasShown = modal != nullptr;
-        ASSERT_NE(modal, nullptr);
-        modal->findChild<QPushButton*>(QString::fromLatin1(buttonName))->click();
+using testing::WhenModalOpens;
+
+void PressWhenShown(QObject& owner, const char* buttonName, bool* wasShown = nullptr) {
+    WhenModalOpens(owner, QStringLiteral("frmGameOver"), [buttonName, wasShown](QDialog& results) {
+        if (wasShown) *wasShown = true;
+        results.findChild<QPushButton*>(QString::fromLatin1(buttonName))->click();
     });
 }
 
 TEST_F(GameOverWindowTest, NewGameStartsTheNextGameBeforeTheWindowCloses) {
     bool openDuringNewGame = false;
-    GameOverWindow window(fake, [&] { openDuringNewGame = QApplication::activeModalWidget() != nullptr; });
+    GameOverWindow window(fake, nullptr);
+    QObject::connect(&window, &GameOverWindow::NewGameRequested,
+                     [&] { openDuringNewGame = QApplication::activeModalWidget() != nullptr; });
     bool shown = false;
-    PressWhenShown("cmdNewGame", &shown);
+    PressWhenShown(window, "cmdNewGame", &shown);
 
     window.ShowResults(ComputeResult(true, 0, 2, 4, 18, 12, 15000, 2));
 
@@ -165,8 +168,9 @@ TEST_F(GameOverWindowTest, NewGameStartsTheNextGameBeforeTheWindowCloses) {
 
 TEST_F(GameOverWindowTest, OkClosesWithoutANewGame) {
     int newGames = 0;
-    GameOverWindow window(fake, [&] { ++newGames; });
-    PressWhenShown("cmdOK");
+    GameOverWindow window(fake, nullptr);
+    QObject::connect(&window, &GameOverWindow::NewGameRequested, [&] { ++newGames; });
+    PressWhenShown(window, "cmdOK");
     window.ShowResults(ComputeResult(false, 5, 1, 3, 12, 8, 800, 0));
     EXPECT_EQ(newGames, 0);
     EXPECT_EQ(fake.Count("sound:lose"), 1);  // played when it opened

@@ -8,9 +8,12 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
+
+#include "app/GameCommands.h"
+#include "display/BoardGeometry.h"
 #include "display/BoardSurface.h"
 #include "display/MainWindow.h"
-#include "game/SizeTable.h"
 #include "support/RecordingPorts.h"
 #include "support/TestApplication.h"
 
@@ -19,8 +22,8 @@ namespace {
 
 using testing::RecordingPorts;
 
-// A board view that records like the fake and sizes the real surface and
-// window, so marks and clicks behave as in the program.
+// A board view that records like the fake and sizes the real surface (the
+// window follows it), so marks and clicks behave as in the program.
 class WindowView final : public BoardView {
 public:
     WindowView(RecordingPorts& fake, const GameState& state) : fake_(fake), state_(state) {}
@@ -28,14 +31,10 @@ public:
 
     void DrawBoard() override { fake_.DrawBoard(); }
     void DrawSpriteOnCell(Sprite sprite, int column, int row) override { fake_.DrawSpriteOnCell(sprite, column, row); }
-    void SetKeptImage(bool on) override { fake_.SetKeptImage(on); }
-    void ResetBoardText() override {}
     void SizeBoardWindow() override {
         window_->Board().SetOuterSize(BoardSurfaceWidth(state_.BoardWidth), BoardSurfaceHeight(state_.BoardHeight));
-        window_->FitToBoard();
     }
     void ScaleBackground() override {}
-    void ShowSizeChecked(int16_t sizeOption) override { window_->ShowSizeChecked(sizeOption); }
 
 private:
     RecordingPorts& fake_;
@@ -52,21 +51,36 @@ protected:
         game = std::make_unique<Game>(state, options, counters, highScores, ports);
         window = std::make_unique<MainWindow>(state, options);
         view.Attach(*window);
-        window->Link({game.get(), &view, &fake, [this] {
-                          ++plimSetLoads;
-                          window->CheckPlimSetEntry(EntryForSetName(options.PlimSetName));
-                      }});
-        window->endProgram = [this] { fake.events.push_back("end-program"); };
+        // The game commands as the program links them; the rest is recorded.
+        ConnectGameCommands(*window, *game);
+        QObject::connect(window.get(), &MainWindow::PlimSetChosen, [this](const QString& name) {
+            options.PlimSetName = name.toStdString();
+            ++plimSetLoads;
+            window->CheckPlimSetEntry(EntryForSetName(options.PlimSetName));
+            view.DrawBoard();
+        });
+        const std::pair<void (MainWindow::*)(), const char*> reported[] = {
+            {&MainWindow::HighScoresRequested, "high"},
+            {&MainWindow::StatisticsRequested, "stats"},
+            {&MainWindow::WorldTop50Requested, "top50"},
+            {&MainWindow::HowToPlayRequested, "help"},
+            {&MainWindow::AboutRequested, "about"},
+            {&MainWindow::CompetitionSetupRequested, "setup"},
+            {&MainWindow::PlimSetBrowserRequested, "browser"},
+            {&MainWindow::Activated, "activated"},
+            {&MainWindow::CloseRequested, "close"},
+            {&MainWindow::ExitRequested, "exit"},
+        };
+        for (const auto& [signal, name] : reported)
+            QObject::connect(window.get(), signal, [this, name = name] { requests.emplace_back(name); });
+        QObject::connect(window.get(), &MainWindow::CharacterTyped, [this](QChar character) { typed += character; });
 
         // What loading the default settings does at start-up.
         state.SizeOption = 2;
         state.BlockTypes = 4;
         options.SoundMode = 2;
         game->ApplySizeOption();
-        window->SyncSoundMenu();
-        window->SyncBlockTypesMenu();
-        window->SetAnimateChecked(false);
-        window->SetCompeteChecked(true);
+        window->SyncMenuMarks();
         window->CheckPlimSetEntry(PlimSetEntry::Default);
         game->NewGame();
         fake.events.clear();
@@ -118,6 +132,8 @@ protected:
     std::unique_ptr<Game> game;
     std::unique_ptr<MainWindow> window;
     int plimSetLoads = 0;
+    std::vector<std::string> requests;  // what the window reported, in order
+    QString typed;
 };
 
 std::vector<std::string> Names(const QList<QAction*>& actions) {
@@ -294,28 +310,19 @@ TEST_F(MainWindowTest, APlimSetEntryLoadsTheSetAndRedrawsButKeepsTheGame) {
 }
 
 TEST_F(MainWindowTest, CustomPlimSetOpensTheBrowserAndLeavesTheMark) {
-    int browserOpened = 0;
-    window->showPlimSetBrowser = [&] { ++browserOpened; };
     Entry("mnuThemeStars")->trigger();
 
     Entry("mnuThemeCustom")->trigger();
 
-    EXPECT_EQ(browserOpened, 1);
+    EXPECT_EQ(requests, std::vector<std::string>{"browser"});
     EXPECT_EQ(options.PlimSetName, "stars");
     EXPECT_EQ(CheckedPlimSets(), std::vector<std::string>{"mnuThemeStars"});
 }
 
-TEST_F(MainWindowTest, CommandsReachTheirHooks) {
-    std::vector<std::string> opened;
-    window->showHighScores = [&] { opened.push_back("high"); };
-    window->showStatistics = [&] { opened.push_back("stats"); };
-    window->openWorldTop50 = [&] { opened.push_back("top50"); };
-    window->openHowToPlay = [&] { opened.push_back("help"); };
-    window->showAbout = [&] { opened.push_back("about"); };
-    window->showCompetitionSetup = [&] { opened.push_back("setup"); };
+TEST_F(MainWindowTest, CommandsAreReportedToTheProgram) {
     for (const char* name : {"mnuViewHigh", "mnuStatistics", "mnuTop50", "mnuHowToPlay", "mnuAbout", "mnuCompSetup"})
         Entry(name)->trigger();
-    EXPECT_EQ(opened, (std::vector<std::string>{"high", "stats", "top50", "help", "about", "setup"}));
+    EXPECT_EQ(requests, (std::vector<std::string>{"high", "stats", "top50", "help", "about", "setup"}));
 
     const int started = counters.GamesStarted;
     Entry("mnuNewGame")->trigger();
@@ -323,8 +330,6 @@ TEST_F(MainWindowTest, CommandsReachTheirHooks) {
 }
 
 TEST_F(MainWindowTest, ShortcutsWorkInTheShownWindow) {
-    int highScores = 0;
-    window->showHighScores = [&] { ++highScores; };
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const int started = counters.GamesStarted;
@@ -333,7 +338,7 @@ TEST_F(MainWindowTest, ShortcutsWorkInTheShownWindow) {
     QTest::keyClick(window.get(), Qt::Key_F6);
 
     EXPECT_EQ(counters.GamesStarted, started + 1);
-    EXPECT_EQ(highScores, 1);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "high"), 1);
 }
 
 class BoardClickTest : public MainWindowTest, public ::testing::WithParamInterface<Qt::MouseButton> {};
@@ -367,9 +372,7 @@ TEST_F(MainWindowTest, RightReleaseOpensThePlimSetsMenuAndClearsNothing) {
     }
 }
 
-TEST_F(MainWindowTest, TypedCharactersGoToTheTypedKeyHandler) {
-    QString typed;
-    window->handleTypedKey = [&](QChar character) { typed += character; };
+TEST_F(MainWindowTest, TypedCharactersAreReported) {
     window->show();
     QTest::keyClick(window.get(), Qt::Key_G);
     QTest::keyClick(&window->Board(), Qt::Key_C);
@@ -379,36 +382,23 @@ TEST_F(MainWindowTest, TypedCharactersGoToTheTypedKeyHandler) {
     EXPECT_EQ(typed, QStringLiteral("gc\r"));
 }
 
-TEST_F(MainWindowTest, ActivationRestoresTheCaptionAndRedraws) {
+TEST_F(MainWindowTest, ActivationRestoresTheCaptionAndIsReported) {
     window->setWindowTitle(QStringLiteral("something else"));
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(window.get(), &activate);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quandrelo 1.5"));
-    EXPECT_EQ(fake.events, std::vector<std::string>{"draw"});
+    EXPECT_EQ(requests, std::vector<std::string>{"activated"});
 }
 
-TEST_F(MainWindowTest, ActivationOpensTheCompetitionSetupFirstWhenAskedFor) {
-    std::vector<std::string> order;
-    window->showCompetitionSetup = [&] {
-        order.push_back("setup");
-        options.ShowSetupOnActivate = false;
-    };
-    options.ShowSetupOnActivate = true;
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(window.get(), &activate);
-    QApplication::sendEvent(window.get(), &activate);
-    EXPECT_EQ(order, std::vector<std::string>{"setup"});
-    EXPECT_EQ(fake.Count("draw"), 2);
-}
-
-TEST_F(MainWindowTest, ClosingSavesButExitDoesNot) {
+TEST_F(MainWindowTest, ClosingAndExitAreReportedApart) {
     Entry("mnuExit")->trigger();
-    EXPECT_EQ(fake.events, std::vector<std::string>{"end-program"});
+    EXPECT_EQ(requests, std::vector<std::string>{"exit"});
 
-    fake.events.clear();
+    requests.clear();
     window->show();
     window->close();
-    EXPECT_EQ(fake.events, (std::vector<std::string>{"save", "end-program"}));
+    EXPECT_EQ(requests, std::vector<std::string>{"close"});
+    EXPECT_TRUE(fake.events.empty()) << "the window itself neither saves nor ends the program";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_P(GroupScoringTest, theNthBlockOfAClickScoresNPoints) {
     fixture.Click(c.size, 1);
 
     EXPECT_EQ(fixture.state.Score, c.size * (c.size + 1) / 2);
-    EXPECT_EQ(fixture.state.Streak, c.size);
+    EXPECT_EQ(fixture.state.Click.Streak, c.size);
     EXPECT_EQ(fixture.state.OneBombs, 2);
     EXPECT_EQ(fixture.counters.ClearTimes, 1);
     EXPECT_EQ(fixture.counters.BlocksCleared, c.size);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, GroupScoringTest,
                          ::testing::Values(GroupCase{2, "clear"}, GroupCase{3, "clear"}, GroupCase{10, "clear"},
                                            GroupCase{19, "clear"}, GroupCase{20, "streak"}));
 
-TEST(ClickTest, aGroupIsClearedDepthFirstLeftRightUpDownBetweenTheKeptImageSwitches) {
+TEST(ClickTest, aGroupIsClearedDepthFirstLeftRightUpDown) {
     GameFixture fixture;
     PlayOn(fixture,
            {"223",
@@ -61,11 +61,10 @@ TEST(ClickTest, aGroupIsClearedDepthFirstLeftRightUpDownBetweenTheKeptImageSwitc
     fixture.Click(2, 2);
 
     const std::vector<std::string> expected = {
-        "kept:off",
         "sound:block", "sprite:clear@2,2", "pause:25",
         "sound:block", "sprite:clear@1,2", "pause:25",
         "sound:block", "sprite:clear@2,3", "pause:25",
-        "kept:on",     "sound:clear",      "pause:200", "draw"};
+        "sound:clear", "pause:200",        "draw"};
     EXPECT_EQ(fixture.fake.events, expected);
     EXPECT_EQ(fixture.state.Score, 6);
     const std::vector<std::string> settled = {"..3", "2.3", "424"};
@@ -100,18 +99,17 @@ TEST(ClickTest, anIsolatedBlockSpendsAOneBombAndTheBlockAboveFallsIntoTheGap) {
             "121",
             "212"},
            2);
-    fixture.state.Streak = 7;
+    fixture.state.Click.Streak = 7;
 
     fixture.Click(2, 2);
 
-    const std::vector<std::string> expected = {"kept:off", "sprite:bomb@2,2", "pause:40", "sound:bomb",
-                                               "kept:on",  "pause:200",       "draw"};
+    const std::vector<std::string> expected = {"sprite:bomb@2,2", "pause:40", "sound:bomb", "pause:200", "draw"};
     EXPECT_EQ(fixture.fake.events, expected);
     const std::vector<std::string> settled = {"4.3", "131", "212"};
     EXPECT_EQ(fixture.BoardRows(), settled);
     EXPECT_EQ(fixture.state.OneBombs, 1);
     EXPECT_EQ(fixture.state.Score, 0);
-    EXPECT_EQ(fixture.state.Streak, 0);
+    EXPECT_EQ(fixture.state.Click.Streak, 0);
     EXPECT_EQ(fixture.counters.ClearTimes, 1);
     EXPECT_EQ(fixture.counters.BlocksCleared, 0);
     EXPECT_EQ(fixture.counters.LongestStreak, 0);
@@ -124,8 +122,7 @@ TEST(ClickTest, anIsolatedBlockWithoutOneBombsShowsTheSkullAndLeavesTheBoard) {
 
     fixture.Click(2, 2);
 
-    const std::vector<std::string> expected = {"kept:off", "sprite:skull@2,2", "sound:buzz", "pause:50",
-                                               "kept:on",  "pause:200",        "draw"};
+    const std::vector<std::string> expected = {"sprite:skull@2,2", "sound:buzz", "pause:50", "pause:200", "draw"};
     EXPECT_EQ(fixture.fake.events, expected);
     EXPECT_EQ(fixture.BoardRows(), board);
     EXPECT_EQ(fixture.state.OneBombs, 0);
@@ -184,48 +181,41 @@ TEST(ClickTest, blocksReachedByTheWalkAreNeverTreatedAsIsolated) {
     EXPECT_EQ(fixture.fake.Count("sound:bomb") + fixture.fake.Count("sound:buzz"), 0);
 }
 
-TEST(ClickTest, releasesThatHitNoBlockOfARunningGameChangeNothing) {
-    const std::vector<std::string> board = {"11.", "223"};  // 3 columns, 2 rows: cells cover 90 x 60 pixels
+TEST(ClickTest, clicksThatHitNoBlockOfARunningGameChangeNothing) {
+    const std::vector<std::string> board = {"11.", "223"};  // 3 columns, 2 rows
     struct {
         const char* what;
-        double x;
-        double y;
+        int column;
+        int row;
         bool gameInProgress;
     } const cases[] = {
-        {"strip right of the cells", 90.0, 15.0, true},
-        {"strip right of the cells, inside the last pixel", 90.9, 15.0, true},
-        {"strip below the cells", 15.0, 60.5, true},
-        {"negative x", -0.5, 15.0, true},
-        {"negative y", 15.0, -0.5, true},
-        {"far outside", 500.0, 500.0, true},
-        {"empty cell", 75.0, 15.0, true},
-        {"game over", 15.0, 15.0, false},
+        {"column right of the board", 4, 1, true},
+        {"row below the board", 1, 3, true},
+        {"column 0", 0, 1, true},
+        {"row 0", 1, 0, true},
+        {"negative cell", -1, -1, true},
+        {"far outside", 500, 500, true},
+        {"empty cell", 3, 1, true},
+        {"game over", 1, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GameFixture fixture;
         PlayOn(fixture, board, 1);
         fixture.state.GameInProgress = c.gameInProgress;
-        fixture.state.Streak = 7;
+        fixture.state.Click.Streak = 7;
         fixture.state.Score = 40;
         const LifetimeCounters countersBefore = fixture.counters;
 
-        fixture.game.ReleaseOnBoard(c.x, c.y);
+        fixture.game.ClickCell(c.column, c.row);
 
         EXPECT_TRUE(fixture.fake.events.empty());
         EXPECT_EQ(fixture.BoardRows(), board);
-        EXPECT_EQ(fixture.state.Streak, 7);
+        EXPECT_EQ(fixture.state.Click.Streak, 7);
         EXPECT_EQ(fixture.state.Score, 40);
         EXPECT_EQ(fixture.state.OneBombs, 1);
         EXPECT_EQ(fixture.counters, countersBefore);
     }
-}
-
-TEST(ClickTest, theLastPixelsOfTheCornerCellStillHitIt) {
-    GameFixture fixture;
-    PlayOn(fixture, {"11.", "223"}, 1);
-    fixture.game.ReleaseOnBoard(89.9, 59.9);
-    EXPECT_EQ(fixture.fake.EventsStartingWith("sprite:"), std::vector<std::string>{"sprite:bomb@3,2"});
 }
 
 TEST(ClickTest, theLargestBoardClearsAsOneGroupOfEveryCell) {
@@ -234,7 +224,7 @@ TEST(ClickTest, theLargestBoardClearsAsOneGroupOfEveryCell) {
 
     fixture.Click(1, 1);
 
-    EXPECT_EQ(fixture.state.Streak, 1176);
+    EXPECT_EQ(fixture.state.Click.Streak, 1176);
     EXPECT_EQ(fixture.counters.BlocksCleared, 1176);
     EXPECT_EQ(fixture.counters.LongestStreak, 1176);
     const std::vector<std::string> sprites = fixture.fake.EventsStartingWith("sprite:clear");

@@ -170,30 +170,40 @@ TEST(GameEndTest, newGameFromTheResultsWindowStartsBeforeTheHighScoreCheck) {
 
     EXPECT_EQ(scoreSeenByHighScoreCheck, 0);
     EXPECT_TRUE(gameRunningAtHighScoreCheck);
-    const std::vector<std::string> expected = {"submit",      "draw",       "results",          "save",
-                                               "reset-text",  "size-window", "scale-background", "draw",
+    const std::vector<std::string> expected = {"submit",        "draw",             "results", "save",
+                                               "size-window",   "scale-background", "draw",
                                                "sound:newgame", "high-score-check", "save"};
     EXPECT_EQ(EventsAfterTheTurn(fixture.fake), expected);
     EXPECT_EQ(fixture.counters.GamesStarted, 1);
     EXPECT_EQ(fixture.counters.GamesCompleted, 1);
 }
 
-TEST(GameEndTest, aFailingStepIsReportedAsAnUploadFailureAndTheRestStillRuns) {
+// Only the send's failure is an upload failure. Any other step that fails is
+// told as what it is, and whatever it throws, the rest of the end still runs
+// and nothing escapes the turn.
+TEST(GameEndTest, aFailingStepIsReportedAsWhatItIsAndTheRestStillRuns) {
     struct {
         const char* what;
         std::function<void(RecordingPorts&)> breakIt;
         std::vector<std::string> expected;
+        std::vector<std::string> messages;
     } const cases[] = {
         {"the send fails", [](RecordingPorts& fake) { fake.submitSucceeds = false; },
-         {"submit", "upload-failure", "draw", "results", "high-score-check", "save"}},
+         {"submit", "upload-failure", "draw", "results", "high-score-check", "save"},
+         {}},
+        {"the send throws", [](RecordingPorts& fake) { fake.onSubmit = [] { throw std::runtime_error("no socket"); }; },
+         {"submit", "upload-failure", "draw", "results", "high-score-check", "save"},
+         {}},
         {"the results window throws",
          [](RecordingPorts& fake) {
              fake.onResults = [](const GameResult&) { throw std::runtime_error("no window"); };
          },
-         {"submit", "draw", "results", "upload-failure", "high-score-check", "save"}},
-        {"the high-score check throws",
-         [](RecordingPorts& fake) { fake.onHighScoreCheck = [] { throw std::runtime_error("no table"); }; },
-         {"submit", "draw", "results", "high-score-check", "upload-failure", "save"}},
+         {"submit", "draw", "results", "message:", "high-score-check", "save"},
+         {"Something went wrong while showing the results: no window."}},
+        {"the high-score check throws something that is no exception",
+         [](RecordingPorts& fake) { fake.onHighScoreCheck = [] { throw 42; }; },
+         {"submit", "draw", "results", "high-score-check", "message:", "save"},
+         {"Something went wrong while placing the high score: an unknown error."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,9 +211,10 @@ TEST(GameEndTest, aFailingStepIsReportedAsAnUploadFailureAndTheRestStillRuns) {
         PlayOn(fixture, BoardWithBottomRow(12, 8, "11"), 0);
         c.breakIt(fixture.fake);
 
-        fixture.Click(1, 8);
+        EXPECT_NO_THROW(fixture.Click(1, 8));
 
         EXPECT_EQ(EventsAfterTheTurn(fixture.fake), c.expected);
+        EXPECT_EQ(fixture.fake.messages, c.messages);
         EXPECT_FALSE(fixture.state.GameInProgress);
         EXPECT_EQ(fixture.counters.GamesCompleted, 1);
     }

@@ -46,24 +46,18 @@ public:
     MessageAnswer answer = MessageAnswer::No;
 };
 
-TEST(ApplySizeOptionTest, eachSizeGetsItsBoardAndMenuMark) {
+TEST(ApplySizeOptionTest, eachSizeGetsItsBoard) {
     struct {
         int16_t size;
         int16_t width;
         int16_t height;
-        const char* caption;
-    } const cases[] = {{1, 12, 8, "&Small -- 12x8"},
-                       {2, 18, 12, "&Medium -- 18x12 (Default)"},
-                       {3, 24, 16, "&Large -- 24x16"},
-                       {4, 33, 22, "&Huge -- 33X22"},
-                       {5, 42, 28, "&GIGANTIC! -- 42X28"}};
+    } const cases[] = {{1, 12, 8}, {2, 18, 12}, {3, 24, 16}, {4, 33, 22}, {5, 42, 28}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         GameFixture fixture(c.size);
         EXPECT_EQ(fixture.state.BoardWidth, c.width);
         EXPECT_EQ(fixture.state.BoardHeight, c.height);
-        EXPECT_EQ(fixture.fake.events, std::vector<std::string>{"size-mark:" + std::to_string(c.size)});
-        EXPECT_STREQ(LookUpSize(c.size)->MenuCaption, c.caption);
+        EXPECT_TRUE(fixture.fake.events.empty());
     }
 }
 
@@ -143,8 +137,8 @@ TEST(NewGameTest, aStoredSizeTooWideForTheScreenStartsAMediumGameAfterOneMessage
     EXPECT_EQ(fixture.state.Board.Height(), 12);
     EXPECT_EQ(fixture.counters.GamesStarted, 1);
     const std::vector<std::string> expected = {
-        "save",        "reset-text",       "message:Display resolution not high enough!", "size-mark:2",
-        "size-window", "scale-background", "draw",                                        "sound:newgame"};
+        "save", "message:Display resolution not high enough!", "size-window", "scale-background", "draw",
+        "sound:newgame"};
     EXPECT_EQ(fixture.fake.events, expected);
 }
 
@@ -153,7 +147,7 @@ TEST(NewGameTest, startsEveryGameFreshWithOneBombPerBlockType) {
         SCOPED_TRACE(static_cast<int>(types));
         GameFixture fixture(2, types);
         fixture.state.Score = 55;
-        fixture.state.Streak = 9;
+        fixture.state.Click.Streak = 9;
         fixture.state.OneBombs = 0;
         fixture.state.LastHighRank = 3;
         fixture.state.LastHighSize = 4;
@@ -162,7 +156,7 @@ TEST(NewGameTest, startsEveryGameFreshWithOneBombPerBlockType) {
 
         EXPECT_TRUE(fixture.state.GameInProgress);
         EXPECT_EQ(fixture.state.Score, 0);
-        EXPECT_EQ(fixture.state.Streak, 0);
+        EXPECT_EQ(fixture.state.Click.Streak, 0);
         EXPECT_EQ(fixture.state.OneBombs, types);
         EXPECT_EQ(fixture.state.LastHighRank, 0);
         EXPECT_EQ(fixture.state.LastHighSize, 0);
@@ -210,8 +204,8 @@ TEST(NewGameTest, countsAndDrawsTheGameExceptWhileRegenerating) {
         int32_t gamesStarted;
         std::vector<std::string> events;
     } const cases[] = {
-        {false, 8, {"save", "reset-text", "size-window", "scale-background", "draw", "sound:newgame"}},
-        {true, 7, {"save", "reset-text", "size-window", "scale-background", "sound:newgame"}},
+        {false, 8, {"save", "size-window", "scale-background", "draw", "sound:newgame"}},
+        {true, 7, {"save", "size-window", "scale-background", "sound:newgame"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.regenerating ? "regenerating" : "playing");

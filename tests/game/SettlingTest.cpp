@@ -19,11 +19,8 @@ public:
     explicit FrameKeepingView(const GameFixture& fixture) : fixture_(fixture) {}
     void DrawBoard() override { frames.push_back(fixture_.BoardRows()); }
     void DrawSpriteOnCell(Sprite, int, int) override {}
-    void SetKeptImage(bool) override {}
-    void ResetBoardText() override {}
     void SizeBoardWindow() override {}
     void ScaleBackground() override {}
-    void ShowSizeChecked(int16_t) override {}
     std::vector<Rows> frames;
 
 private:
@@ -113,12 +110,12 @@ TEST(SettlingInATurnTest, theTurnDropsThenShiftsAndDrawsAfterThePause) {
 
     fixture.Click(1, 1);
 
-    const std::vector<std::string> expected = {"kept:on", "sound:clear", "pause:200",
+    const std::vector<std::string> expected = {"sound:clear", "pause:200",
                                                "draw",    "draw",        // drop: one moving pass, one still
                                                "draw",    "draw",        // shift: one moving pass, one still
                                                "draw"};                  // the turn's own
-    const auto keptOn = std::find(fixture.fake.events.begin(), fixture.fake.events.end(), "kept:on");
-    EXPECT_EQ(std::vector<std::string>(keptOn, fixture.fake.events.end()), expected);
+    const auto clearSound = std::find(fixture.fake.events.begin(), fixture.fake.events.end(), "sound:clear");
+    EXPECT_EQ(std::vector<std::string>(clearSound, fixture.fake.events.end()), expected);
     const Rows settled = {"...", "2..", "23."};
     EXPECT_EQ(fixture.BoardRows(), settled);
     EXPECT_EQ(fixture.state.Score, 10);

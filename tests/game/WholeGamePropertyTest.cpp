@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 #include "game/SizeTable.h"
@@ -93,8 +94,8 @@ int32_t ExpectedTotal(int16_t size, int types, bool complete, int remaining, int
 }
 
 // Plays seeded games to their end on every size with every block count,
-// clicking mostly blocks and sometimes anywhere near the board, and after every
-// release compares the game with the plain account above.
+// clicking mostly blocks and sometimes any cell in or near the board, and after
+// every click compares the game with the plain account above.
 TEST(WholeGamePropertyTest, everyTurnMatchesThePlainRulesAndEveryGameEndsScoredRight) {
     constexpr int kGamesPerSetting = 8;
     int completeGames = 0;
@@ -104,8 +105,6 @@ TEST(WholeGamePropertyTest, everyTurnMatchesThePlainRulesAndEveryGameEndsScoredR
             fixture.fake.generator.seed(static_cast<uint64_t>(size * 10 + types));
             std::mt19937 clicks(static_cast<uint32_t>(size * 100 + types));
             const auto entry = LookUpSize(size);
-            const double surfaceWidth = BoardSurfaceWidth(entry->Width);
-            const double surfaceHeight = BoardSurfaceHeight(entry->Height);
 
             int blockClicks = 0, groupBlocks = 0, gamesWon = 0, blocksLeft = 0, longestGroup = 0;
             int32_t totalOfTotals = 0;
@@ -120,26 +119,22 @@ TEST(WholeGamePropertyTest, everyTurnMatchesThePlainRulesAndEveryGameEndsScoredR
                     const LifetimeCounters countersBefore = fixture.counters;
                     const int16_t oneBombsBefore = fixture.state.OneBombs;
                     const int32_t scoreBefore = fixture.state.Score;
-                    double x, y;
+                    int column, row;
                     if (clicks() % 5 != 0) {
                         std::vector<Cell> blocks;
                         for (int c = 1; c <= before.Width(); ++c)
                             for (int r = 1; r <= before.Height(); ++r)
                                 if (before.At(c, r) != 0) blocks.push_back({c, r});
-                        const Cell target = blocks[clicks() % blocks.size()];
-                        x = (target.first - 1) * 30 + (clicks() % 300) / 10.0;
-                        y = (target.second - 1) * 30 + (clicks() % 300) / 10.0;
+                        std::tie(column, row) = blocks[clicks() % blocks.size()];
                     } else {
-                        x = std::uniform_real_distribution<double>(-10, surfaceWidth + 10)(clicks);
-                        y = std::uniform_real_distribution<double>(-10, surfaceHeight + 10)(clicks);
+                        column = std::uniform_int_distribution<int>(-1, entry->Width + 2)(clicks);
+                        row = std::uniform_int_distribution<int>(-1, entry->Height + 2)(clicks);
                     }
                     fixture.fake.events.clear();
 
-                    fixture.game.ReleaseOnBoard(x, y);
+                    fixture.game.ClickCell(column, row);
 
-                    const int column = static_cast<int>(std::floor(x / 30)) + 1;
-                    const int row = static_cast<int>(std::floor(y / 30)) + 1;
-                    if (x < 0 || y < 0 || before.AtOrEmpty(column, row) == 0) {
+                    if (before.AtOrEmpty(column, row) == 0) {
                         ASSERT_TRUE(fixture.fake.events.empty()) << "turn " << turn;
                         ASSERT_EQ(fixture.state.Board, before) << "turn " << turn;
                         ASSERT_EQ(fixture.counters, countersBefore) << "turn " << turn;
@@ -157,13 +152,13 @@ TEST(WholeGamePropertyTest, everyTurnMatchesThePlainRulesAndEveryGameEndsScoredR
                         points += n * (n + 1) / 2;
                         groupBlocks += n;
                         longestGroup = std::max(longestGroup, n);
-                        ASSERT_EQ(fixture.state.Streak, n) << "turn " << turn;
+                        ASSERT_EQ(fixture.state.Click.Streak, n) << "turn " << turn;
                     } else {
                         if (oneBombs > 0) {
                             expected.Set(column, row, 0);
                             --oneBombs;
                         }
-                        ASSERT_EQ(fixture.state.Streak, 0) << "turn " << turn;
+                        ASSERT_EQ(fixture.state.Click.Streak, 0) << "turn " << turn;
                     }
                     expected = Settled(expected);
                     ASSERT_TRUE(IsSettled(fixture.state.Board)) << "turn " << turn;

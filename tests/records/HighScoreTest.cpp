@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 #include "records/HighScoreEntryWindow.h"
 #include "records/HighScoreKeeper.h"
 #include "records/HighScoresWindow.h"
@@ -68,7 +70,7 @@ struct HighScoreFixture {
     static QColor Colour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
 
     GameFixture records;
-    HighScoreKeeper keeper{records.state, records.options, records.highScores, records.fake, records.fake};
+    HighScoreKeeper keeper{records.state, records.options, records.highScores, records.fake, records.fake, nullptr};
     QObject owner;
 };
 
@@ -156,20 +158,23 @@ TEST(HighScores, resetListClearsEverySizeAtOnceAndSaves) {
     f.records.highScores.At(1, 5) = {"big", 90000};
     f.records.state.LastHighRank = 1;
     f.records.state.LastHighSize = 2;
-    HighScoresWindow window(f.records.state, f.records.highScores, f.records.fake, {});
-    window.show();
-    EXPECT_EQ(HighScoreFixture::Colour(f.Label(window, "lblUser1")), QColor(0, 255, 0));
+    WhenModalOpens(f.owner, "frmHighScores", [&](QDialog& window) {
+        EXPECT_EQ(HighScoreFixture::Colour(f.Label(window, "lblUser1")), QColor(0, 255, 0));
 
-    window.findChild<QPushButton*>("cmdReset")->click();
-    EXPECT_EQ(f.records.highScores, HighScoreTable{});
-    EXPECT_EQ(f.records.state.LastHighRank, 0);
-    EXPECT_EQ(f.records.fake.events, std::vector<std::string>{"save"});
-    EXPECT_TRUE(window.isVisible());
-    for (int rank = 1; rank <= 10; ++rank) {
-        EXPECT_EQ(f.Label(window, QString("lblUser%1").arg(rank)).text(), "---");
-        EXPECT_EQ(f.Label(window, QString("lblScore%1").arg(rank)).text(), "0");
-        EXPECT_EQ(HighScoreFixture::Colour(f.Label(window, QString("lblUser%1").arg(rank))), QColor(255, 255, 255));
-    }
+        window.findChild<QPushButton*>("cmdReset")->click();
+        EXPECT_EQ(f.records.highScores, HighScoreTable{});
+        EXPECT_EQ(f.records.state.LastHighRank, 0);
+        EXPECT_EQ(f.records.fake.events, std::vector<std::string>{"save"});
+        EXPECT_TRUE(window.isVisible());
+        for (int rank = 1; rank <= 10; ++rank) {
+            EXPECT_EQ(f.Label(window, QString("lblUser%1").arg(rank)).text(), "---");
+            EXPECT_EQ(f.Label(window, QString("lblScore%1").arg(rank)).text(), "0");
+            EXPECT_EQ(HighScoreFixture::Colour(f.Label(window, QString("lblUser%1").arg(rank))),
+                      QColor(255, 255, 255));
+        }
+        window.findChild<QPushButton*>("cmdClose")->click();
+    });
+    f.keeper.ShowHighScoresTable();
 }
 
 TEST(HighScores, theTableOpensOnTheGameSizeAndShowsAnyOtherSizeOnRequest) {
@@ -177,7 +182,7 @@ TEST(HighScores, theTableOpensOnTheGameSizeAndShowsAnyOtherSizeOnRequest) {
     f.records.state.SizeOption = 5;
     f.records.highScores.At(1, 1) = {"small one", 77};
     f.records.highScores.At(1, 5) = {"<b>bold</b>", 88};
-    HighScoresWindow window(f.records.state, f.records.highScores, f.records.fake, {});
+    HighScoresWindow window(f.records.state, f.records.highScores);
     window.show();
     EXPECT_EQ(window.CurrentSize(), 5);
     EXPECT_EQ(window.windowTitle(), "Quandrelo High Scores! -- GIGANTIC!");
@@ -201,19 +206,34 @@ TEST(HighScores, theTableOpensOnTheGameSizeAndShowsAnyOtherSizeOnRequest) {
 TEST(HighScores, newGameStartsTheGameThenClosesAndTheWorldListUsesTheGameSize) {
     HighScoreFixture f;
     std::vector<std::string> calls;
-    HighScoresActions actions;
-    actions.NewGame = [&] { calls.push_back("new-game"); };
-    actions.WorldTop50 = [&](int16_t size) { calls.push_back("world:" + std::to_string(size)); };
-    HighScoresWindow window(f.records.state, f.records.highScores, f.records.fake, actions);
-    window.show();
-    QTest::mouseClick(window.findChild<QPushButton*>("optSize4"), Qt::LeftButton);
-    window.findChild<QPushButton*>("cmdViewList")->click();
-    EXPECT_TRUE(window.isVisible());
-    window.findChild<QPushButton*>("cmdOnlineOptions")->click();  // nothing to open yet: stays
-    EXPECT_TRUE(window.isVisible());
-    window.findChild<QPushButton*>("cmdNewGame")->click();
-    EXPECT_FALSE(window.isVisible());
+    QObject::connect(&f.keeper, &HighScoreKeeper::NewGameRequested, [&] { calls.push_back("new-game"); });
+    QObject::connect(&f.keeper, &HighScoreKeeper::WorldTop50Requested,
+                     [&](int size) { calls.push_back("world:" + std::to_string(size)); });
+    bool visibleAfterWorldList = false;
+    WhenModalOpens(f.owner, "frmHighScores", [&](QDialog& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>("optSize4"), Qt::LeftButton);
+        window.findChild<QPushButton*>("cmdViewList")->click();
+        visibleAfterWorldList = window.isVisible();
+        window.findChild<QPushButton*>("cmdNewGame")->click();
+    });
+    f.keeper.ShowHighScoresTable();
+    EXPECT_TRUE(visibleAfterWorldList);
     EXPECT_EQ(calls, (std::vector<std::string>{"world:2", "new-game"}));
+}
+
+TEST(HighScores, onlineOptionsOpenWithTheTableHiddenAndCloseItAfterwards) {
+    HighScoreFixture f;
+    bool tableHidden = false;
+    QPointer<QDialog> table;
+    QObject::connect(&f.keeper, &HighScoreKeeper::OnlineOptionsRequested,
+                     [&] { tableHidden = table && !table->isVisible(); });
+    WhenModalOpens(f.owner, "frmHighScores", [&](QDialog& window) {
+        table = &window;
+        window.findChild<QPushButton*>("cmdOnlineOptions")->click();
+    });
+    f.keeper.ShowHighScoresTable();
+    EXPECT_TRUE(tableHidden);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

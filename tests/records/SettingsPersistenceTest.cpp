@@ -120,7 +120,7 @@ TEST(SettingsStoreFile, loadingBringsTheMenusIntoLineInOrder) {
     fixture.records.fake.events.clear();
     fixture.Load();
     EXPECT_EQ(fixture.records.fake.events,
-              (std::vector<std::string>{"menu:sound", "size-mark:4", "menu:blocks", "menu:animate=on", "menu:compete=off"}));
+              (std::vector<std::string>{"menu:sound", "menu:blocks", "menu:animate=on", "menu:compete=off"}));
     EXPECT_EQ(fixture.records.state.BoardWidth, LookUpSize(4)->Width);  // the board follows the size read
 }
 

@@ -47,14 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
 // The statistics window over the records, with its Reset question answered
 // through the message port.
 struct StatisticsFixture {
-    StatisticsFixture() { records.fake.events.clear(); }
+    StatisticsFixture() {
+        ResetCountersOnRequest(window, counters, records.state, records.fake);
+        records.fake.events.clear();
+    }
     QString Shown(const char* label) { return window.findChild<QLabel*>(label)->text(); }
     void PressReset() { window.findChild<QPushButton*>("cmdReset")->click(); }
 
     bool applicationReady = (TestApplication(), true);  // before any widget
     GameFixture records;
     LifetimeCounters& counters = records.counters;
-    StatisticsWindow window{counters, records.state, records.fake, records.fake};
+    StatisticsWindow window{counters, records.fake};
 };
 
 TEST(Statistics, allZeroCountersShowZeroEverywhere) {
@@ -75,7 +78,7 @@ TEST(Statistics, allZeroCountersShowZeroEverywhere) {
 TEST(Statistics, everyFigureComesFromItsCounters) {
     StatisticsFixture f;
     f.counters = {3, 2, 1, 41, 20, 9, 7, -5};
-    StatisticsWindow window(f.counters, f.records.state, f.records.fake, f.records.fake);
+    StatisticsWindow window(f.counters, f.records.fake);
     const auto shown = [&](const char* label) { return window.findChild<QLabel*>(label)->text(); };
     EXPECT_EQ(shown("lblGamesStarted"), "3");
     EXPECT_EQ(shown("lblGamesFinished"), "2");

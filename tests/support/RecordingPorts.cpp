@@ -4,22 +4,6 @@ namespace quandrelo::testing {
 
 RecordingPorts::RecordingPorts() = default;
 
-GamePorts RecordingPorts::Ports() {
-    GamePorts ports;
-    ports.View = this;
-    ports.Pauses = this;
-    ports.Sounds = this;
-    ports.Results = this;
-    ports.Online = this;
-    ports.HighScores = this;
-    ports.Settings = this;
-    ports.Messages = this;
-    ports.Screen = this;
-    ports.Launcher = this;
-    ports.Random = this;
-    return ports;
-}
-
 void RecordingPorts::DrawSpriteOnCell(Sprite sprite, int column, int row) {
     const char* name = sprite == Sprite::Clear ? "clear" : sprite == Sprite::Bomb ? "bomb" : "skull";
     events.push_back(std::string("sprite:") + name + "@" + std::to_string(column) + "," + std::to_string(row));
@@ -33,6 +17,7 @@ void RecordingPorts::ShowResults(const GameResult& result) {
 
 bool RecordingPorts::SubmitScore() {
     events.push_back("submit");
+    if (onSubmit) onSubmit();
     return submitSucceeds;
 }
 
@@ -98,6 +83,6 @@ std::vector<std::string> GameFixture::BoardRows() const {
     return rows;
 }
 
-void GameFixture::Click(int column, int row) { game.ReleaseOnBoard((column - 1) * 30 + 15, (row - 1) * 30 + 15); }
+void GameFixture::Click(int column, int row) { game.ClickCell(column, row); }
 
 }  // namespace quandrelo::testing

@@ -8,36 +8,22 @@
 
 #include "game/Game.h"
 #include "game/Ports.h"
+#include "support/SilentPorts.h"
 
 namespace quandrelo::testing {
 
 // One fake for every port of the game. Each call is appended to `events` as a
 // short text ("sound:block", "sprite:clear@3,4", "pause:25", "draw", ...), so a
 // test sees the whole order of what a turn did, and nothing really waits.
-class RecordingPorts final : public BoardView,
-                             public Pacer,
-                             public SoundEvents,
-                             public ResultsWindow,
-                             public ScoreSubmission,
-                             public HighScoreCheck,
-                             public SettingsSaver,
-                             public MessageBoxes,
-                             public ScreenMetrics,
-                             public ProgramLauncher,
-                             public RandomSource {
+class RecordingPorts final : public SilentPorts {
 public:
     RecordingPorts();
-
-    GamePorts Ports();
 
     // BoardView
     void DrawBoard() override { events.push_back("draw"); }
     void DrawSpriteOnCell(Sprite sprite, int column, int row) override;
-    void SetKeptImage(bool on) override { events.push_back(on ? "kept:on" : "kept:off"); }
-    void ResetBoardText() override { events.push_back("reset-text"); }
     void SizeBoardWindow() override { events.push_back("size-window"); }
     void ScaleBackground() override { events.push_back("scale-background"); }
-    void ShowSizeChecked(int16_t sizeOption) override { events.push_back("size-mark:" + std::to_string(sizeOption)); }
     // Pacer
     void Pause(int milliseconds) override {
         events.push_back("pause:" + std::to_string(milliseconds));
@@ -77,6 +63,7 @@ public:
     std::mt19937_64 generator{12345};
     std::function<void(const GameResult&)> onResults;  // e.g. press New Game
     std::function<void()> onHighScoreCheck;
+    std::function<void()> onSubmit;
     std::function<void(int)> onPause;  // e.g. a click arriving in the middle of a turn
 
 private:
@@ -93,7 +80,7 @@ struct GameFixture {
     void SetBoard(const std::vector<std::string>& rows);
     // The board as rows of text, in the same form.
     std::vector<std::string> BoardRows() const;
-    // Clicks the centre of a cell.
+    // Clicks a cell.
     void Click(int column, int row);
 
     GameState state;

@@ -1,0 +1,12 @@
+#include "platform/DesktopOpener.h"
+
+#include <QDesktopServices>
+
+namespace quandrelo {
+
+bool QtDesktopOpener::Open(const QUrl& address) {
+    if (!address.isValid() || address.isEmpty()) return false;
+    return QDesktopServices::openUrl(address);
+}
+
+}  // namespace quandrelo
