@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <vector>
+
+#include "display/WorkSurfaces.h"
+#include "look/DefaultPictures.h"
+#include "platform/TransBlt.h"
+
+#include "support/ImageHelpers.h"
+#include "support/TestApplication.h"
+
+namespace quandrelo {
+namespace {
+
+using testing::AllPixels;
+using testing::AreaOf;
+using testing::Filled;
+using testing::Numbered;
+
+TEST(DefaultPictures, AreBuiltInAtTheirSizes) {
+    testing::TestApplication();
+    EXPECT_EQ(DefaultBackground().size(), QSize(720, 480));
+    EXPECT_EQ(DefaultBlockStrip().size(), QSize(300, 30));
+}
+
+TEST(DefaultPictures, StripHasNoKeyPixelsSoEverySpriteCoversItsCell) {
+    testing::TestApplication();
+    WorkSurfaces surfaces;
+    surfaces.picThemeBlock = DefaultBlockStrip();
+    surfaces.CutBlockStrip();
+    std::vector<const QImage*> sprites{&surfaces.picClear, &surfaces.picBomb, &surfaces.picSkull};
+    for (int type = 1; type <= 7; ++type) sprites.push_back(&surfaces.picBlock(type));
+
+    EXPECT_TRUE(AreaOf(DefaultBlockStrip(), kTransparentKeyRgb).isEmpty());
+    for (const QImage* sprite : sprites) {
+        QImage cell = Filled(30, 30, kTransparentKeyRgb);
+        TransBlt(cell, 0, 0, 30, 30, *sprite);
+        EXPECT_TRUE(AreaOf(cell, kTransparentKeyRgb).isEmpty());
+    }
+}
+
+TEST(DefaultPictures, BlocksDifferFromEachOther) {
+    testing::TestApplication();
+    WorkSurfaces surfaces;
+    surfaces.picThemeBlock = DefaultBlockStrip();
+    surfaces.CutBlockStrip();
+    for (int a = 1; a <= 7; ++a)
+        for (int b = a + 1; b <= 7; ++b) EXPECT_NE(surfaces.picBlock(a), surfaces.picBlock(b)) << a << " vs " << b;
+}
+
+}  // namespace
+}  // namespace quandrelo
