@@ -38,6 +38,10 @@ QImage Background() {
 
 void DrawMark(QPainter& painter, int type, const QColor& ink) {
     const QPointF centre(15, 15);
+    // Drawn on a 30-pixel grid, then grown about the centre so the marks read from afar.
+    painter.translate(centre);
+    painter.scale(1.25, 1.25);
+    painter.translate(-centre);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     switch (type) {

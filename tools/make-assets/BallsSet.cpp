@@ -1,5 +1,6 @@
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -58,15 +59,32 @@ QImage Ball(int number, const QColor& colour) {
         painter.setBrush(body);
         painter.drawEllipse(centre, 13.6, 13.6);
 
+        // Even numbers are striped, as on a pool table: white caps above and
+        // below the band, so half the balls differ in pattern as well as number.
+        if (number % 2 == 0) {
+            QPainterPath sphere;
+            sphere.addEllipse(centre, 13.1, 13.1);
+            painter.setClipPath(sphere);
+            painter.setPen(Qt::NoPen);
+            QRadialGradient ivory(QPointF(11, 10), 17, QPointF(10, 9));
+            ivory.setColorAt(0.0, QColor(255, 255, 250));
+            ivory.setColorAt(0.5, QColor(236, 230, 214));
+            ivory.setColorAt(1.0, QColor(120, 116, 104));
+            painter.setBrush(ivory);
+            painter.drawRect(QRectF(0, 0, 30, 7.5));
+            painter.drawRect(QRectF(0, 22.5, 30, 7.5));
+            painter.setClipping(false);
+        }
+
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(250, 248, 240));
-        painter.drawEllipse(QPointF(15.4, 15.6), 6.8, 6.8);
+        painter.drawEllipse(QPointF(15.4, 15.6), 8.4, 8.4);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setBold(true);
-        font.setPixelSize(11);
+        font.setPixelSize(14);
         painter.setFont(font);
         painter.setPen(QColor(20, 20, 24));
-        painter.drawText(QRectF(8.6, 8.9, 13.6, 13.6), Qt::AlignCenter, QString::number(number));
+        painter.drawText(QRectF(7.0, 7.4, 16.8, 16.8), Qt::AlignCenter, QString::number(number));
 
         // The gloss: a bright window reflection up and to the left.
         QRadialGradient gloss(QPointF(9.5, 8), 5);

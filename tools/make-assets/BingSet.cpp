@@ -52,7 +52,7 @@ QImage Bubble(const QString& sign, const QColor& colour) {
 
         QFont font(QStringLiteral("Comic Neue"));
         font.setBold(true);
-        font.setPixelSize(18);
+        font.setPixelSize(21);
         painter.setFont(font);
         painter.setPen(QColor(16, 12, 20));
         painter.drawText(QRectF(2, 2.5, 26, 26), Qt::AlignCenter, sign);
