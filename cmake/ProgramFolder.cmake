@@ -1,0 +1,40 @@
+# Lays out the program folder beside the game's executable as the game's setup
+# leaves it: the default set's sounds in plimsets/default/ and the built-in
+# sets' pictures staged in ttemp/, all copied from assets/.
+#
+# A file is copied when its asset changes (a stamp records each copy), not
+# whenever it is missing: the game's first run moves the staged pictures out
+# of ttemp/ into their set folders, and a build folder should then go on
+# behaving like an installed game that has had its first run.
+
+set(QUANDRELO_PROGRAM_FOLDER "${PROJECT_BINARY_DIR}")
+
+set(quandrelo_shipped_files)
+foreach(sound IN ITEMS block bomb buzz clear highscore lose newgame streak win)
+  list(APPEND quandrelo_shipped_files "plimsets/default/${sound}.wav")
+endforeach()
+foreach(set_prefix IN ITEMS alt bal bng lin str tri)
+  list(APPEND quandrelo_shipped_files "ttemp/${set_prefix}back.jpg" "ttemp/${set_prefix}block.bmp")
+endforeach()
+
+set(stamp_folder "${PROJECT_BINARY_DIR}/CMakeFiles/program-folder.dir/copied")
+file(MAKE_DIRECTORY "${stamp_folder}")
+set(stamps)
+foreach(relative IN LISTS quandrelo_shipped_files)
+  set(asset "${PROJECT_SOURCE_DIR}/assets/${relative}")
+  set(target_file "${QUANDRELO_PROGRAM_FOLDER}/${relative}")
+  get_filename_component(target_folder "${target_file}" DIRECTORY)
+  string(REPLACE "/" "_" stamp_name "${relative}")
+  set(stamp "${stamp_folder}/${stamp_name}")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${target_folder}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${asset}" "${target_file}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS "${asset}"
+    COMMENT "Placing ${relative} in the program folder"
+    VERBATIM)
+  list(APPEND stamps "${stamp}")
+endforeach()
+
+add_custom_target(program-folder DEPENDS ${stamps})
+add_dependencies(quandrelo program-folder)

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QPainter;
+
+// What every set's pictures share: the strip layout, sprites cut out with the
+// transparent key colour, the three markers, and a fixed-seed generator.
+namespace assets {
+
+constexpr int kSlot = 30;
+constexpr int kBlockTypes = 7;
+constexpr QSize kBackgroundSize(720, 480);
+
+// Small fixed-seed generator so that scattered details land in the same places every run.
+class Lcg {
+public:
+    explicit Lcg(uint64_t seed) : state_(seed) {}
+    double Next();                                    // in [0, 1)
+    double Between(double low, double high) { return low + (high - low) * Next(); }
+
+private:
+    uint64_t state_;
+};
+
+// Draws one 30 x 30 sprite: `draw` paints on a transparent, antialiased
+// canvas; the result is opaque where the paint covers at least half a pixel
+// and the key colour elsewhere, so the board shows through around the shape.
+QImage KeyedSprite(const std::function<void(QPainter&)>& draw);
+
+// A sprite that fills its slot wholly (tiles): no key colour anywhere.
+QImage OpaqueSprite(const std::function<void(QPainter&)>& draw);
+
+// The ten sprites side by side in strip order: block types 1 to 7, then the
+// clear sprite, the one-bomb and the skull.
+QImage AssembleStrip(const std::array<QImage, 10>& sprites);
+
+// The markers, drawn in a set's own tints; all three stand on the key colour.
+struct MarkerTints {
+    QColor sparkle;  // the clear sprite's glow
+    QColor bomb;     // the one-bomb's body
+    QColor bone;     // the skull
+};
+QImage ClearSparkle(const MarkerTints& tints);
+QImage OneBomb(const MarkerTints& tints);
+QImage Skull(const MarkerTints& tints);
+
+// A star of `points` points around `centre`, its first point at `rotation` radians from straight up.
+QPainterPath StarPath(QPointF centre, int points, double outer, double inner, double rotation = 0.0);
+
+// A polygon through the given corners.
+QPainterPath Polygon(std::initializer_list<QPointF> corners);
+
+// A new 720 x 480 background canvas.
+QImage NewBackground();
+
+}  // namespace assets

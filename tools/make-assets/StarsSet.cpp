@@ -1,0 +1,95 @@
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <cmath>
+
+#include "SetPictures.h"
+#include "Sprites.h"
+
+namespace assets {
+namespace {
+
+// A night sky: two faint nebulae and a field of small stars.
+QImage Background() {
+    QImage image = NewBackground();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 480);
+    sky.setColorAt(0.0, QColor(10, 14, 40));
+    sky.setColorAt(1.0, QColor(2, 3, 12));
+    painter.fillRect(image.rect(), sky);
+
+    const struct {
+        QPointF centre;
+        double radius;
+        QColor tint;
+    } nebulae[] = {{{200, 140}, 300, QColor(90, 40, 120, 60)}, {{560, 360}, 260, QColor(30, 80, 130, 60)}};
+    for (const auto& nebula : nebulae) {
+        QRadialGradient glow(nebula.centre, nebula.radius);
+        glow.setColorAt(0.0, nebula.tint);
+        QColor edge = nebula.tint;
+        edge.setAlpha(0);
+        glow.setColorAt(1.0, edge);
+        painter.fillRect(image.rect(), glow);
+    }
+
+    Lcg random(1977);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 420; ++i) {
+        const QPointF at(random.Between(0, 720), random.Between(0, 480));
+        painter.setBrush(QColor(220, 225, 255, static_cast<int>(random.Between(30, 120))));
+        const double size = random.Between(0.4, 1.3);
+        painter.drawEllipse(at, size, size);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const QPointF at(random.Between(0, 720), random.Between(0, 480));
+        painter.setBrush(QColor(255, 250, 220, 90));
+        painter.drawPath(StarPath(at, 4, random.Between(4, 8), 0.9));
+    }
+    return image;
+}
+
+struct StarShape {
+    int points;
+    double inner;     // inner radius over outer
+    double rotation;  // radians
+};
+
+QImage Star(const StarShape& shape, const QColor& colour) {
+    return KeyedSprite([&](QPainter& painter) {
+        const QPointF centre(15, shape.points == 3 ? 16.5 : 15);
+        const double outer = 14.2;
+        QRadialGradient fill(centre + QPointF(-2, -3), 15);
+        fill.setColorAt(0.0, colour.lighter(170));
+        fill.setColorAt(0.5, colour);
+        fill.setColorAt(1.0, colour.darker(200));
+        painter.setPen(QPen(colour.darker(320), 1.1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(fill);
+        painter.drawPath(StarPath(centre, shape.points, outer, outer * shape.inner, shape.rotation));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 200));
+        painter.drawEllipse(centre + QPointF(-1.5, -2), 1.8, 1.8);
+    });
+}
+
+}  // namespace
+
+SetPictures DrawStars() {
+    // Point counts far enough apart to tell at a glance; the two four-pointed
+    // stars stand one upright, one turned on its side.
+    const StarShape shapes[kBlockTypes] = {{5, 0.45, 0}, {4, 0.36, 0},    {6, 0.55, 0},        {3, 0.38, 0},
+                                           {8, 0.5, 0},  {12, 0.72, 0}, {4, 0.36, M_PI / 4}};
+    const QColor colours[kBlockTypes] = {QColor(236, 60, 60), QColor(70, 120, 240), QColor(70, 200, 90),
+                                         QColor(250, 214, 60), QColor(180, 90, 230), QColor(250, 140, 40),
+                                         QColor(60, 220, 230)};
+    const MarkerTints tints{QColor(255, 230, 130), QColor(72, 72, 104), QColor(230, 230, 240)};
+    std::array<QImage, 10> sprites;
+    for (int type = 1; type <= kBlockTypes; ++type)
+        sprites[static_cast<size_t>(type - 1)] = Star(shapes[type - 1], colours[type - 1]);
+    sprites[7] = ClearSparkle(tints);
+    sprites[8] = OneBomb(tints);
+    sprites[9] = Skull(tints);
+    return {Background(), AssembleStrip(sprites)};
+}
+
+}  // namespace assets
