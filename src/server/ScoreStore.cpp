@@ -46,6 +46,7 @@ ScoreStore::ScoreStore(DatabaseTarget target, QString connectionName)
     : target_(std::move(target)), connectionName_(std::move(connectionName)) {}
 
 ScoreStore::~ScoreStore() {
+    fullChunkInsert_.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (db.isOpen()) db.close();
@@ -113,11 +114,20 @@ bool ScoreStore::Prepare(QString* error) {
 }
 
 bool ScoreStore::InsertRows(const ReceivedScore* first, int rows, QString* error) {
-    QSqlQuery insert(QSqlDatabase::database(connectionName_, false));
-    if (!insert.prepare(InsertStatement(rows))) {
-        *error = Reason(insert.lastError());
-        return false;
+    std::unique_ptr<QSqlQuery> partChunkInsert;
+    QSqlQuery* chosen = nullptr;
+    if (rows == kRowsPerInsert && fullChunkInsert_) {
+        chosen = fullChunkInsert_.get();
+    } else {
+        auto prepared = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName_, false));
+        if (!prepared->prepare(InsertStatement(rows))) {
+            *error = Reason(prepared->lastError());
+            return false;
+        }
+        chosen = prepared.get();
+        (rows == kRowsPerInsert ? fullChunkInsert_ : partChunkInsert) = std::move(prepared);
     }
+    QSqlQuery& insert = *chosen;
     int position = 0;
     for (const ReceivedScore* score = first; score != first + rows; ++score) {
         insert.bindValue(position++, score->Record.Size);

@@ -4,6 +4,7 @@
 #include "server/ScoreRecord.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <cstdint>
@@ -57,6 +58,8 @@ private:
 
     DatabaseTarget target_;
     QString connectionName_;
+    // The statement for a full chunk of rows, prepared once: most of a big batch.
+    std::unique_ptr<QSqlQuery> fullChunkInsert_;
 };
 
 }  // namespace quandrelo::server
