@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <benchmark/benchmark.h>
@@ -79,13 +80,16 @@ private:
 };
 
 // Runs the event loop until done() or the deadline; returns false on the deadline.
+// Sleeps in the event loop like the server does, woken by datagrams or a 1 ms tick.
 template <typename Done>
 bool RunUntil(Done done, int deadlineMs) {
+    QTimer tick;
+    tick.start(1);
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
         if (clock.elapsed() > deadlineMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "server/ScoreStore.h"
 #include "PrivatePostgres.h"
-#include "support/TestApplication.h"
+#include "ServerTestApplication.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,7 +43,7 @@ ReceivedScore Score(int size, const std::string& name, int64_t score, int64_t re
 class ScoreStoreTest : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override {
-        quandrelo::testing::TestApplication();
+        quandrelo::testing::ServerTestApplication();
         if (GetParam() == Engine::SQLite) {
             target_.FilePath = folder_.filePath("scores.sqlite");
         } else {
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, ScoreStoreTest, ::testing::Values(Engine::SQLi
                          [](const auto& info) { return info.param == Engine::SQLite ? "SQLite" : "PostgreSQL"; });
 
 TEST(ScoreStoreOpeningTest, RefusesAFolderOrAFileThatIsNoDatabaseWithAReason) {
-    quandrelo::testing::TestApplication();
+    quandrelo::testing::ServerTestApplication();
     QTemporaryDir folder;
     QFile text(folder.filePath("notes.txt"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));

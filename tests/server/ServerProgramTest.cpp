@@ -3,7 +3,7 @@
 
 #include "server/ScoreRecord.h"
 #include "GameDatagram.h"
-#include "support/TestApplication.h"
+#include "ServerTestApplication.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,7 +86,7 @@ int64_t CountStored(const QString& file) {
 }
 
 TEST(ServerProgramTest, StopsOnSigtermWithEveryAcceptedScoreStoredInTheDefaultDataFolder) {
-    quandrelo::testing::TestApplication();
+    quandrelo::testing::ServerTestApplication();
     QTemporaryDir folder;
     RunningServer server(folder);
     ASSERT_TRUE(server.WaitUntilListening());
@@ -109,7 +109,7 @@ TEST(ServerProgramTest, StopsOnSigtermWithEveryAcceptedScoreStoredInTheDefaultDa
 }
 
 TEST(ServerProgramTest, RefusesBadArgumentsAndUnusableResourcesWithAMessageAndAnExitCode) {
-    quandrelo::testing::TestApplication();
+    quandrelo::testing::ServerTestApplication();
     QTemporaryDir folder;
     QFile plain(folder.filePath("plain-file"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
@@ -163,7 +163,7 @@ QByteArray RunChromium(const QString& program, const QTemporaryDir& profile, con
 }
 
 TEST(ServerProgramTest, ThePageShowsItsRowsInAHeadlessBrowser) {
-    quandrelo::testing::TestApplication();
+    quandrelo::testing::ServerTestApplication();
     const QString chromium = Chromium();
     if (chromium.isEmpty()) GTEST_SKIP() << "Chromium is not installed (tools/setup installs package chromium)";
     QTemporaryDir folder, profile;

@@ -3,7 +3,7 @@
 
 #include "server/CompetitionServer.h"
 #include "GameDatagram.h"
-#include "support/TestApplication.h"
+#include "ServerTestApplication.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -74,7 +74,7 @@ protected:
     }
 
     // First member: the sockets and the network manager below need the application.
-    bool applicationMade_ = (quandrelo::testing::TestApplication(), true);
+    bool applicationMade_ = (quandrelo::testing::ServerTestApplication(), true);
     QTemporaryDir folder_;
     ServerOptions options_;
     std::unique_ptr<CompetitionServer> server_;
@@ -165,7 +165,7 @@ TEST_F(ServerTest, TheWelcomePageLinksTheFiveSizesByTheGamesNames) {
 }
 
 TEST(ServerStartTest, FailsWithAReasonAndItsOwnExitCodeWhenAPortIsTakenOrTheDatabaseWillNotOpen) {
-    quandrelo::testing::TestApplication();
+    quandrelo::testing::ServerTestApplication();
     QTemporaryDir folder;
     QUdpSocket takenUdp;
     ASSERT_TRUE(takenUdp.bind(QHostAddress::LocalHost, 0));
