@@ -1,0 +1,60 @@
+#include "server/ServerOptions.h"
+
+#include <QCommandLineParser>
+
+namespace quandrelo::server {
+
+namespace {
+
+std::variant<uint16_t, QString> ReadPort(const QCommandLineParser& parser, const QString& name, uint16_t fallback) {
+    if (!parser.isSet(name)) return fallback;
+    bool number = false;
+    const uint value = parser.value(name).toUInt(&number);
+    if (!number || value > 65535)
+        return QString("--%1 needs a port number from 0 to 65535, not \"%2\"").arg(name, parser.value(name));
+    return static_cast<uint16_t>(value);
+}
+
+}  // namespace
+
+void DescribeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        "Quandrelo competition server: takes the games' score datagrams and serves the world top-50 pages.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"udp-port", QString("UDP port for score datagrams (default %1; 0 picks a free one).").arg(kDefaultScorePort),
+         "port"},
+        {"http-port", QString("HTTP port for the pages (default %1; 0 picks a free one).").arg(kDefaultPagePort),
+         "port"},
+        {"bind", "Address to listen on (default 127.0.0.1; 0.0.0.0 for every network of this machine).",
+         "address"},
+        {"database",
+         "SQLite file, or postgresql://user@host:port/database (password in ~/.pgpass or PGPASSWORD). "
+         "Default: " + DefaultDatabaseFile(),
+         "file-or-url"},
+    });
+}
+
+std::variant<ServerOptions, QString> ReadServerOptions(const QCommandLineParser& parser) {
+    ServerOptions options;
+    if (!parser.positionalArguments().isEmpty())
+        return QString("unexpected argument \"%1\"").arg(parser.positionalArguments().front());
+
+    const auto scorePort = ReadPort(parser, "udp-port", kDefaultScorePort);
+    if (const auto* problem = std::get_if<QString>(&scorePort)) return *problem;
+    options.ScorePort = std::get<uint16_t>(scorePort);
+    const auto pagePort = ReadPort(parser, "http-port", kDefaultPagePort);
+    if (const auto* problem = std::get_if<QString>(&pagePort)) return *problem;
+    options.PagePort = std::get<uint16_t>(pagePort);
+
+    if (parser.isSet("bind") && !options.Bind.setAddress(parser.value("bind")))
+        return QString("--bind needs an IP address such as 127.0.0.1 or 0.0.0.0, not \"%1\"").arg(parser.value("bind"));
+
+    const QString database = parser.isSet("database") ? parser.value("database") : DefaultDatabaseFile();
+    auto target = ParseDatabaseArgument(database);
+    if (const auto* problem = std::get_if<QString>(&target)) return "--database: " + *problem;
+    options.Database = std::get<DatabaseTarget>(target);
+    return options;
+}
+
+}  // namespace quandrelo::server

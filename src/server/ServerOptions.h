@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/DatabaseTarget.h"
+
+#include <QHostAddress>
+
+#include <cstdint>
+#include <variant>
+
+class QCommandLineParser;
+
+namespace quandrelo::server {
+
+constexpr uint16_t kDefaultScorePort = 5544;
+constexpr uint16_t kDefaultPagePort = 5580;
+
+struct ServerOptions {
+    // Loopback unless told otherwise: a server reachable from the network is
+    // a choice its owner makes (--bind 0.0.0.0), not a surprise.
+    QHostAddress Bind = QHostAddress::LocalHost;
+    uint16_t ScorePort = kDefaultScorePort;  // UDP; 0 picks a free port
+    uint16_t PagePort = kDefaultPagePort;    // HTTP; 0 picks a free port
+    DatabaseTarget Database;
+};
+
+void DescribeOptions(QCommandLineParser& parser);
+
+// The options after QCommandLineParser::process, or what is wrong with them.
+std::variant<ServerOptions, QString> ReadServerOptions(const QCommandLineParser& parser);
+
+}  // namespace quandrelo::server

@@ -1,0 +1,203 @@
+// The real quandrelo-server program: its command line, its clean stop on
+// SIGTERM, and its page as a real browser (headless Chromium) shows it.
+
+#include "server/ScoreRecord.h"
+#include "GameDatagram.h"
+#include "ServerTestApplication.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using quandrelo::testing::GameDatagram;
+
+namespace {
+
+// One run of the program with a private data folder and ports of its own.
+class RunningServer {
+public:
+    explicit RunningServer(const QTemporaryDir& folder, QStringList extra = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", folder.path());
+        process_.setProcessEnvironment(environment);
+        process_.start(QUANDRELO_SERVER_PROGRAM, QStringList{"--udp-port", "0", "--http-port", "0"} + extra);
+    }
+    ~RunningServer() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    // Reads the start-up lines until both ports are known.
+    bool WaitUntilListening() {
+        QElapsedTimer clock;
+        clock.start();
+        const QRegularExpression udp("UDP \\S+ port (\\d+)"), http("pages at http://\\S+:(\\d+)/");
+        while ((ScorePort == 0 || PagePort == 0) && clock.elapsed() < 10'000) {
+            if (!process_.waitForReadyRead(200) && process_.state() == QProcess::NotRunning) return false;
+            output_ += QString::fromUtf8(process_.readAllStandardOutput());
+            if (const auto match = udp.match(output_); match.hasMatch()) ScorePort = match.captured(1).toUShort();
+            if (const auto match = http.match(output_); match.hasMatch()) PagePort = match.captured(1).toUShort();
+        }
+        return ScorePort != 0 && PagePort != 0;
+    }
+
+    // Ends the program with a signal and returns what it printed from then on.
+    QString StopWith(int signalNumber) {
+        ::kill(static_cast<pid_t>(process_.processId()), signalNumber);
+        process_.waitForFinished(10'000);
+        return output_ + QString::fromUtf8(process_.readAllStandardOutput());
+    }
+
+    QProcess& Process() { return process_; }
+    uint16_t ScorePort = 0;
+    uint16_t PagePort = 0;
+
+private:
+    QProcess process_;
+    QString output_;
+};
+
+int64_t CountStored(const QString& file) {
+    int64_t count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "count");
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query("SELECT COUNT(*) FROM scores", db);
+            if (query.next()) count = query.value(0).toLongLong();
+        }
+    }
+    QSqlDatabase::removeDatabase("count");
+    return count;
+}
+
+TEST(ServerProgramTest, StopsOnSigtermWithEveryAcceptedScoreStoredInTheDefaultDataFolder) {
+    quandrelo::testing::ServerTestApplication();
+    QTemporaryDir folder;
+    RunningServer server(folder);
+    ASSERT_TRUE(server.WaitUntilListening());
+
+    constexpr int kSent = 3000;
+    QUdpSocket sender;
+    for (int i = 1; i <= kSent; ++i) {
+        sender.writeDatagram(GameDatagram(1 + i % 5, QString("Player %1").arg(i), "p@example.org", i),
+                             QHostAddress::LocalHost, server.ScorePort);
+        sender.writeDatagram("junk", QHostAddress::LocalHost, server.ScorePort);
+    }
+    // Stopped at once: whatever still waits on the socket must be read and stored too.
+    const QString said = server.StopWith(SIGTERM);
+
+    EXPECT_EQ(server.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server.Process().exitCode(), 0);
+    EXPECT_TRUE(said.contains(QString("%1 received, %2 stored, %2 refused, 0 not stored").arg(2 * kSent).arg(kSent)))
+        << said.toStdString();
+    EXPECT_EQ(CountStored(folder.filePath("quandrelo-server/scores.sqlite")), kSent);
+}
+
+TEST(ServerProgramTest, RefusesBadArgumentsAndUnusableResourcesWithAMessageAndAnExitCode) {
+    quandrelo::testing::ServerTestApplication();
+    QTemporaryDir folder;
+    QFile plain(folder.filePath("plain-file"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QUdpSocket taken;
+    ASSERT_TRUE(taken.bind(QHostAddress::LocalHost, 0));
+
+    struct Case {
+        QStringList Arguments;
+        int ExitCode;
+        const char* Says;
+    };
+    const Case cases[] = {
+        {{"--udp-port", "70000"}, 64, "--udp-port needs a port number"},
+        {{"--bind", "nowhere"}, 64, "--bind needs an IP address"},
+        {{"--database", "postgresql://player:secret@localhost/scores"}, 64, "~/.pgpass"},
+        {{"--database", "postgresql://player@localhost/scores?options=-c%20x"}, 64, "not supported"},
+        {{"--database", "mysql://localhost/scores"}, 64, "unknown kind of database URL"},
+        {{"--database", plain.fileName() + "/scores.sqlite"}, 69, "cannot open the score database"},
+        {{"--udp-port", QString::number(taken.localPort()), "--http-port", "0"}, 75, "cannot receive scores on UDP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", folder.path());
+        process.setProcessEnvironment(environment);
+        process.start(QUANDRELO_SERVER_PROGRAM, c.Arguments);
+        ASSERT_TRUE(process.waitForFinished(10'000));
+        EXPECT_EQ(process.exitCode(), c.ExitCode);
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_TRUE(said.contains(c.Says)) << said.toStdString();
+    }
+}
+
+QString Chromium() {
+    for (const char* name : {"chromium", "chromium-browser", "google-chrome"})
+        if (const QString path = QStandardPaths::findExecutable(name); !path.isEmpty()) return path;
+    return {};
+}
+
+QByteArray RunChromium(const QString& program, const QTemporaryDir& profile, const QStringList& what) {
+    QProcess chromium;
+    chromium.start(program, QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                                        "--disable-background-networking", "--disable-component-update",
+                                        "--disable-sync", "--hide-scrollbars",
+                                        "--user-data-dir=" + profile.path()} +
+                                what);
+    chromium.waitForFinished(30'000);
+    return chromium.readAllStandardOutput();
+}
+
+TEST(ServerProgramTest, ThePageShowsItsRowsInAHeadlessBrowser) {
+    quandrelo::testing::ServerTestApplication();
+    const QString chromium = Chromium();
+    if (chromium.isEmpty()) GTEST_SKIP() << "Chromium is not installed (tools/setup installs package chromium)";
+    QTemporaryDir folder, profile;
+    RunningServer server(folder);
+    ASSERT_TRUE(server.WaitUntilListening());
+
+    QUdpSocket sender;
+    const QString players[] = {"Hedda", "Tomas <3", "Zo\u00eb", "Anonymous"};
+    for (int i = 0; i < 4; ++i)
+        sender.writeDatagram(GameDatagram(3, players[i], "hidden@example.org", 4000 - 100 * i), QHostAddress::LocalHost,
+                             server.ScorePort);
+    QThread::msleep(300);
+
+    const QString page = QString("http://127.0.0.1:%1/top50.asp?size=3").arg(server.PagePort);
+    const QString dom = QString::fromUtf8(RunChromium(chromium, profile, {"--dump-dom", page}));
+    EXPECT_TRUE(dom.contains("<title>Quandrelo World Top 50 - Large</title>")) << dom.toStdString();
+    for (int i = 0; i < 4; ++i) {
+        const QString shown = QString(players[i]).replace("<", "&lt;");
+        EXPECT_TRUE(dom.contains(QString("<td class=\"rank\">%1</td><td class=\"name\">%2</td><td class=\"score\">%3</td>")
+                                     .arg(QString::number(i + 1), shown, QString::number(4000 - 100 * i))))
+            << "row " << i + 1;
+    }
+    EXPECT_FALSE(dom.contains("hidden@example.org"));
+
+    const QString shot = folder.filePath("top50.png");
+    RunChromium(chromium, profile, {"--screenshot=" + shot, "--window-size=420,900", page});
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(420, 900));
+    int drawn = 0;  // pixels that are not the black ground: buttons, table, text
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) drawn += qGray(image.pixel(x, y)) > 40 ? 1 : 0;
+    EXPECT_GT(drawn, image.width() * image.height() / 16 / 20) << "hardly anything drawn";
+    server.StopWith(SIGTERM);
+}
+
+}  // namespace

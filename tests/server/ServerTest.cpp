@@ -1,0 +1,203 @@
+// The server in this process, on loopback ports chosen at run time: datagrams
+// go in through a real UDP socket and pages come out through real HTTP.
+
+#include "server/CompetitionServer.h"
+#include "GameDatagram.h"
+#include "ServerTestApplication.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <gtest/gtest.h>
+
+using namespace quandrelo::server;
+using quandrelo::testing::GameDatagram;
+
+namespace {
+
+struct Fetched {
+    int Status = 0;
+    QByteArray ContentType;
+    QString Body;
+};
+
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options_.ScorePort = 0;
+        options_.PagePort = 0;
+        options_.Database.FilePath = folder_.filePath("scores.sqlite");
+        CompetitionServer::Failure failure;
+        server_ = CompetitionServer::Start(options_, &failure);
+        ASSERT_TRUE(server_) << failure.Message.toStdString();
+    }
+
+    void Send(const QByteArray& datagram) {
+        ASSERT_EQ(sender_.writeDatagram(datagram, QHostAddress::LocalHost, server_->Receiver().Port()),
+                  datagram.size());
+    }
+
+    // Runs the event loop until the server has read that many datagrams.
+    void WaitForReceived(uint64_t count) {
+        QElapsedTimer clock;
+        clock.start();
+        while (server_->Receiver().Counts().Received < count && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(server_->Receiver().Counts().Received, count);
+    }
+
+    Fetched Fetch(const QString& pathAndQuery) {
+        QNetworkRequest request(QUrl(QString("http://127.0.0.1:%1%2").arg(server_->Pages().Port()).arg(pathAndQuery)));
+        QNetworkReply* reply = network_.get(request);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        Fetched fetched;
+        fetched.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        fetched.ContentType = reply->rawHeader("Content-Type");
+        fetched.Body = QString::fromUtf8(reply->readAll());
+        reply->deleteLater();
+        return fetched;
+    }
+
+    static QString Row(int rank, const QString& name, int64_t score) {
+        return QString("<tr><td class=\"rank\">%1</td><td class=\"name\">%2</td><td class=\"score\">%3</td></tr>")
+            .arg(QString::number(rank), name, QString::number(score));
+    }
+
+    // First member: the sockets and the network manager below need the application.
+    bool applicationMade_ = (quandrelo::testing::ServerTestApplication(), true);
+    QTemporaryDir folder_;
+    ServerOptions options_;
+    std::unique_ptr<CompetitionServer> server_;
+    QUdpSocket sender_;
+    QNetworkAccessManager network_;
+};
+
+TEST_F(ServerTest, AScoreSentAsTheGameSendsItAppearsAtItsRankWithoutTheAddress) {
+    Send(GameDatagram(2, "Anonymous", "Anonymous", 1234));
+    Send(GameDatagram(2, "Best Player Of All Time", "best@example.org", 99'000));
+    Send(GameDatagram(2, QString::fromUtf8("Zoë"), "zoe@example.org", 1234));
+    Send(GameDatagram(3, "Other Size", "other@example.org", 50'000));
+    WaitForReceived(4);
+    EXPECT_EQ(server_->Receiver().Counts().Stored, 4u);
+
+    const Fetched page = Fetch("/top50.asp?size=2");
+    EXPECT_EQ(page.Status, 200);
+    EXPECT_EQ(page.ContentType, "text/html; charset=utf-8");
+    EXPECT_TRUE(page.Body.contains(Row(1, "Best Player Of All T", 99'000)));
+    EXPECT_TRUE(page.Body.contains(Row(2, "Anonymous", 1234)));
+    EXPECT_TRUE(page.Body.contains(Row(3, QString::fromUtf8("Zoë"), 1234)));
+    EXPECT_TRUE(page.Body.contains("Medium"));
+    EXPECT_FALSE(page.Body.contains("Other Size"));
+    EXPECT_FALSE(page.Body.contains("example.org"));
+    for (int size = 1; size <= 5; ++size)
+        EXPECT_TRUE(page.Body.contains(QString("href=\"/top50.asp?size=%1\"").arg(size)));
+}
+
+TEST_F(ServerTest, HostileDatagramsAreDroppedOrStoredHarmlesslyAndTheServerKeepsServing) {
+    const QByteArray good = GameDatagram(1, "Fine", "", 10);
+    struct Case {
+        const char* What;
+        QByteArray Datagram;
+        bool Stored;
+    };
+    const Case cases[] = {
+        {"short", good.left(40), false},
+        {"long", good + QByteArray(1000, 'x'), false},
+        {"binary", QByteArray::fromHex("00ff10ee") + QByteArray(77, '\x01'), false},
+        {"size digit 0", GameDatagram(0, "Zero", "", 10), false},
+        {"size digit 9", GameDatagram(9, "Nine", "", 10), false},
+        {"letters in the score", good.left(72) + "12345abcde", false},
+        {"SQL in the name", GameDatagram(1, "'; DROP TABLE scores", "", 30), true},
+        {"HTML in the name", GameDatagram(1, "<b>&amp;</b>", "", 20), true},
+        {"good", good, true},
+    };
+    uint64_t stored = 0;
+    for (const Case& c : cases) {
+        Send(c.Datagram);
+        stored += c.Stored ? 1 : 0;
+    }
+    WaitForReceived(std::size(cases));
+
+    const ReceiverCounts& counts = server_->Receiver().Counts();
+    EXPECT_EQ(counts.Stored, stored);
+    EXPECT_EQ(counts.Dropped, std::size(cases) - stored);
+    const Fetched page = Fetch("/top50.asp?size=1");
+    ASSERT_EQ(page.Status, 200);
+    EXPECT_TRUE(page.Body.contains(Row(1, "&#39;; DROP TABLE scores", 30)));
+    EXPECT_TRUE(page.Body.contains(Row(2, "&lt;b&gt;&amp;amp;&lt;/b&gt;", 20)));
+    EXPECT_TRUE(page.Body.contains(Row(3, "Fine", 10)));
+    EXPECT_FALSE(page.Body.contains("Zero"));
+    EXPECT_FALSE(page.Body.contains("Nine"));
+}
+
+TEST_F(ServerTest, AMissingOrBadSizeGivesA400PageThatOffersEverySize) {
+    const char* queries[] = {"",        "?size=",  "?size=0",        "?size=6",     "?size=x",
+                             "?size=12", "?size=%31%32", "?size=1&size=2", "?size=%00", "?Size=2"};
+    for (const char* query : queries) {
+        SCOPED_TRACE(query);
+        const Fetched page = Fetch(QString("/top50.asp") + query);
+        EXPECT_EQ(page.Status, 400);
+        EXPECT_TRUE(page.Body.contains("board size from 1 to 5"));
+        EXPECT_TRUE(page.Body.contains("href=\"/top50.asp?size=5\""));
+    }
+}
+
+TEST_F(ServerTest, TheWelcomePageLinksTheFiveSizesByTheGamesNames) {
+    const Fetched welcome = Fetch("/");
+    EXPECT_EQ(welcome.Status, 200);
+    const char* names[] = {"Small", "Medium", "Large", "Huge", "GIGANTIC!"};
+    for (int size = 1; size <= 5; ++size) {
+        EXPECT_TRUE(welcome.Body.contains(QString("href=\"/top50.asp?size=%1\">%2").arg(size).arg(names[size - 1])));
+        EXPECT_TRUE(Fetch(QString("/top50.asp?size=%1").arg(size)).Body.contains(names[size - 1]));
+    }
+    EXPECT_EQ(Fetch("/top50.asp?size=5").Body.contains("No scores for this size yet"), true);
+    EXPECT_EQ(Fetch("/admin").Status, 404);
+}
+
+TEST(ServerStartTest, FailsWithAReasonAndItsOwnExitCodeWhenAPortIsTakenOrTheDatabaseWillNotOpen) {
+    quandrelo::testing::ServerTestApplication();
+    QTemporaryDir folder;
+    QUdpSocket takenUdp;
+    ASSERT_TRUE(takenUdp.bind(QHostAddress::LocalHost, 0));
+    QTcpServer takenTcp;
+    ASSERT_TRUE(takenTcp.listen(QHostAddress::LocalHost, 0));
+
+    ServerOptions udpTaken;
+    udpTaken.ScorePort = takenUdp.localPort();
+    udpTaken.PagePort = 0;
+    udpTaken.Database.FilePath = folder.filePath("a.sqlite");
+    ServerOptions tcpTaken = udpTaken;
+    tcpTaken.ScorePort = 0;
+    tcpTaken.PagePort = takenTcp.serverPort();
+    ServerOptions noDatabase = tcpTaken;
+    noDatabase.PagePort = 0;
+    noDatabase.Database.FilePath = folder.path();  // a folder
+
+    struct Case {
+        const char* What;
+        ServerOptions Options;
+        int ExitCode;
+        const char* Says;
+    };
+    for (const Case& c : {Case{"UDP port taken", udpTaken, kExitPortInUse, "UDP"},
+                          Case{"HTTP port taken", tcpTaken, kExitPortInUse, "HTTP"},
+                          Case{"database a folder", noDatabase, kExitDatabase, "database"}}) {
+        SCOPED_TRACE(c.What);
+        CompetitionServer::Failure failure;
+        EXPECT_FALSE(CompetitionServer::Start(c.Options, &failure));
+        EXPECT_EQ(failure.ExitCode, c.ExitCode);
+        EXPECT_TRUE(failure.Message.contains(c.Says)) << failure.Message.toStdString();
+    }
+}
+
+}  // namespace
