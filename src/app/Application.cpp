@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <optional>
+#include <utility>
+
 #include "app/GameCommands.h"
 #include "display/BoardSurface.h"
 #include "display/MainWindow.h"
@@ -18,6 +21,7 @@
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtScreenMetrics.h"
 #include "platform/SettingsStore.h"
+#include "records/ComfortSettings.h"
 #include "records/FirstRun.h"
 #include "records/HighScoreKeeper.h"
 #include "records/SettingsPersistence.h"
@@ -42,6 +46,8 @@ public:
 private:
     GamePorts Ports();
     void Connect();
+    void ConnectGroupPreview();
+    void UpdateGroupPreview();
     void LoadChosenPlimSet(const QString& setName);
 
     QString appPath_ = ProgramFolder();
@@ -70,6 +76,8 @@ private:
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
     PlimSetLoader plimSets_{appPath_, options_, surfaces_, window_, [this] { return window_.Board().OuterSize(); }};
     GameOverWindow results_{sounds_, &window_};
+    ComfortSettings comforts_{store_, settings_};
+    std::optional<std::pair<int, int>> pointerCell_;  // where the pointer or keyboard cursor rests
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
 };
@@ -93,7 +101,11 @@ GamePorts Program::Ports() {
 }
 
 void Program::Connect() {
+    // Before the game commands: a click hides the preview before its turn starts.
+    ConnectGroupPreview();
     ConnectGameCommands(window_, game_);
+    // After them: the board the turn left is previewed where the pointer still rests.
+    QObject::connect(&window_, &MainWindow::CellReleased, [this] { UpdateGroupPreview(); });
     const auto newGame = [this] { game_.NewGame(); };
     QObject::connect(&results_, &GameOverWindow::NewGameRequested, newGame);
     QObject::connect(&highScoreKeeper_, &HighScoreKeeper::NewGameRequested, newGame);
@@ -113,6 +125,32 @@ void Program::Connect() {
     QObject::connect(&window_, &MainWindow::ExitRequested, [] { QCoreApplication::exit(0); });
 }
 
+void Program::ConnectGroupPreview() {
+    QObject::connect(&window_, &MainWindow::CellReleased, [this] { view_.HideGroupPreview(); });
+    QObject::connect(&window_, &MainWindow::PointerOverCell, [this](int column, int row) {
+        pointerCell_ = {column, row};
+        UpdateGroupPreview();
+    });
+    QObject::connect(&window_, &MainWindow::PointerLeftBoard, [this] {
+        pointerCell_.reset();
+        view_.HideGroupPreview();
+    });
+    QObject::connect(&window_, &MainWindow::GroupPreviewToggled, [this](bool on) {
+        comforts_.SetGroupPreview(on);
+        UpdateGroupPreview();
+    });
+}
+
+void Program::UpdateGroupPreview() {
+    const auto group = pointerCell_ && comforts_.GroupPreview()
+                           ? game_.PreviewGroup(pointerCell_->first, pointerCell_->second)
+                           : std::nullopt;
+    if (group)
+        view_.ShowGroupPreview(*group, pointerCell_->first, pointerCell_->second);
+    else
+        view_.HideGroupPreview();
+}
+
 void Program::LoadChosenPlimSet(const QString& setName) {
     options_.PlimSetName = setName.toStdString();
     plimSets_.LoadPlimSet();
@@ -127,6 +165,7 @@ int Program::Main() {
     plimSets_.LoadPlimSet();
     game_.NewGame();
     window_.SyncMenuMarks();
+    window_.SetGroupPreviewChecked(comforts_.GroupPreview());
     window_.show();
     return QApplication::exec();
 }

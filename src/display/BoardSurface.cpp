@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +15,8 @@ namespace quandrelo {
 
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    // The group under the pointer is previewed while it rests there.
+    setMouseTracking(true);
     // We paint every pixel ourselves: no background fill before paintEvent.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The layout size of the surface before the first game sizes it.
@@ -63,6 +66,7 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(kBorder, kBorder, ScreenImage());
+    PaintOverlay(painter);
 
     // The sunken border: dark on the top and left, light on the bottom and right.
     const int right = width() - 1;
@@ -83,6 +87,67 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
 
 void BoardSurface::mouseReleaseEvent(QMouseEvent* event) {
     emit ButtonReleased(event->button(), event->position() - QPointF(kBorder, kBorder));
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent* event) {
+    emit PointerMoved(event->position() - QPointF(kBorder, kBorder));
+    QWidget::mouseMoveEvent(event);
+}
+
+void BoardSurface::leaveEvent(QEvent* event) {
+    emit PointerLeft();
+    QWidget::leaveEvent(event);
+}
+
+void BoardSurface::SetGroupOutline(const QPainterPath& outline, const QString& points, QPointF pointsAt) {
+    if (outline == outline_ && points == points_ && pointsAt == pointsAt_) return;
+    outline_ = outline;
+    points_ = points;
+    pointsAt_ = pointsAt;
+    update();
+}
+
+void BoardSurface::SetCursorRect(const QRect& cursor) {
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
+    update();
+}
+
+void BoardSurface::PaintOverlay(QPainter& painter) const {
+    if (outline_.isEmpty() && cursor_.isEmpty()) return;
+    painter.save();
+    painter.translate(kBorder, kBorder);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!outline_.isEmpty()) {
+        // A dark rim under a bright line reads on light and dark sets alike.
+        painter.setPen(QPen(QColor(0, 0, 0, 200), 4));
+        painter.drawPath(outline_);
+        painter.setPen(QPen(QColor(255, 255, 160), 2));
+        painter.drawPath(outline_);
+    }
+    if (!points_.isEmpty()) {
+        QFont font = painter.font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        painter.setFont(font);
+        const QRectF box = QFontMetricsF(font).boundingRect(points_).adjusted(-4, -1, 4, 1);
+        const QPointF corner(std::clamp(pointsAt_.x(), 0.0, std::max(0.0, kept_.width() - box.width())),
+                             std::clamp(pointsAt_.y(), 0.0, std::max(0.0, kept_.height() - box.height())));
+        const QRectF label(corner, box.size());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 170));
+        painter.drawRoundedRect(label, 4, 4);
+        painter.setPen(QColor(255, 255, 160));
+        painter.drawText(label, Qt::AlignCenter, points_);
+    }
+    if (!cursor_.isEmpty()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0, 0, 0, 200), 4));
+        painter.drawRect(QRectF(cursor_).adjusted(2, 2, -2, -2));
+        painter.setPen(QPen(QColor(120, 220, 255), 2, Qt::DashLine));
+        painter.drawRect(QRectF(cursor_).adjusted(2, 2, -2, -2));
+    }
+    painter.restore();
 }
 
 QString TypedCharacters(const QKeyEvent& event) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -43,25 +45,44 @@ public:
     // What the screen shows of the interior now (for tests and screenshots).
     const QImage& ScreenImage() const { return spritesOnScreen_ ? screen_ : kept_; }
 
+    // Drawn over the board on screen only, never into the kept image: the
+    // outline of a group with the points it would score, and the keyboard
+    // cursor. Interior pixels; an empty path or rectangle shows nothing.
+    void SetGroupOutline(const QPainterPath& outline, const QString& points, QPointF pointsAt);
+    void SetCursorRect(const QRect& cursor);
+    const QPainterPath& GroupOutline() const { return outline_; }
+    const QString& GroupPoints() const { return points_; }
+    const QRect& CursorRect() const { return cursor_; }
+
 signals:
     void OuterSizeChanged(QSize outerSize);
     void ButtonReleased(Qt::MouseButton button, QPointF position);
+    // The pointer moved over the interior, or left the surface.
+    void PointerMoved(QPointF position);
+    void PointerLeft();
     // Key presses that produce a character, Enter and Backspace included.
     void CharacterTyped(QChar character);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PresentNow(const QRect& interiorArea);
+    void PaintOverlay(QPainter& painter) const;
 
     QSize outerSize_;
     QImage kept_;
     QImage screen_;  // the kept image with the sprites drawn since the last refresh
     bool spritesOnScreen_ = false;
     bool keptOn_ = true;
+    QPainterPath outline_;
+    QString points_;
+    QPointF pointsAt_;
+    QRect cursor_;
 };
 
 // The characters a key press types for the typed commands, Enter and

@@ -29,6 +29,7 @@ struct MainMenus {
     std::array<QAction*, 5> blocks{};  // 3 .. 7 types
     std::array<QAction*, 5> sizes{};   // size options 1 .. 5
     QAction* animate = nullptr;
+    QAction* groupPreview = nullptr;  // outlines the group under the pointer
     std::array<QAction*, 3> sound{};   // SoundMode 1 .. 3
     std::array<QAction*, 8> plimSets{};  // in PlimSetEntry order, "&Custom..." last
     QAction* compete = nullptr;

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "display/BoardGeometry.h"
 #include "display/BoardSurface.h"
 #include "look/DefaultPictures.h"
@@ -66,7 +68,12 @@ MainWindow::MainWindow(const GameState& state, const Options& options, QWidget* 
     board_->move(kBoardMargin, kBoardMargin);
     connect(board_, &BoardSurface::OuterSizeChanged, this, &MainWindow::FitToBoard);
     connect(board_, &BoardSurface::ButtonReleased, this, &MainWindow::ReleasedOnBoard);
-    connect(board_, &BoardSurface::CharacterTyped, this, &MainWindow::CharacterTyped);
+    connect(board_, &BoardSurface::CharacterTyped, this, &MainWindow::Typed);
+    connect(board_, &BoardSurface::PointerMoved, this, &MainWindow::PointerMovedOnBoard);
+    connect(board_, &BoardSurface::PointerLeft, this, [this] {
+        pointerCell_.reset();
+        if (!cursor_) emit PointerLeftBoard();
+    });
     ConnectMenus();
     FitToBoard();
 }
@@ -114,6 +121,7 @@ void MainWindow::ConnectMenus() {
         emit AnimateToggled(checked);
         SyncMenuMarks();
     });
+    connect(menus_.groupPreview, &QAction::triggered, this, &MainWindow::GroupPreviewToggled);
     connect(menus_.compete, &QAction::triggered, this, [this](bool checked) {
         emit CompeteToggled(checked);
         SyncMenuMarks();
@@ -139,7 +147,11 @@ void MainWindow::SyncMenuMarks() {
     SetCompeteChecked(options_.CompeteOnline);
 }
 
+void MainWindow::SetGroupPreviewChecked(bool checked) { menus_.groupPreview->setChecked(checked); }
+
 void MainWindow::FitToBoard() {
+    // A smaller board may leave the keyboard cursor outside it.
+    if (cursor_ && (cursor_->first > state_.BoardWidth || cursor_->second > state_.BoardHeight)) ShowCursor({});
     const QSize outer = board_->OuterSize();
     const QSize client(outer.width() + 2 * kBoardMargin, outer.height() + 2 * kBoardMargin);
     client_->setFixedSize(client);
@@ -183,6 +195,56 @@ void MainWindow::ReleasedOnBoard(Qt::MouseButton button, QPointF position) {
         emit CellReleased(cell->first, cell->second);
 }
 
+void MainWindow::PointerMovedOnBoard(QPointF position) {
+    const auto cell = CellAt(position.x(), position.y(), state_.BoardWidth, state_.BoardHeight);
+    if (cell == pointerCell_) return;
+    pointerCell_ = cell;
+    // The pointer takes over from the keyboard.
+    ShowCursor({});
+    if (cell)
+        emit PointerOverCell(cell->first, cell->second);
+    else
+        emit PointerLeftBoard();
+}
+
+bool MainWindow::MoveCursor(int key) {
+    int dc = 0, dr = 0;
+    switch (key) {
+        case Qt::Key_Left: dc = -1; break;
+        case Qt::Key_Right: dc = 1; break;
+        case Qt::Key_Up: dr = -1; break;
+        case Qt::Key_Down: dr = 1; break;
+        default: return false;
+    }
+    if (state_.BoardWidth < 1 || state_.BoardHeight < 1) return true;
+    // The cursor first shows on the bottom-left cell, where blocks settle.
+    std::pair<int, int> cell = cursor_.value_or(std::pair<int, int>{1, state_.BoardHeight});
+    if (cursor_) {
+        cell.first = std::clamp(cell.first + dc, 1, static_cast<int>(state_.BoardWidth));
+        cell.second = std::clamp(cell.second + dr, 1, static_cast<int>(state_.BoardHeight));
+    }
+    ShowCursor(cell);
+    emit PointerOverCell(cell.first, cell.second);
+    return true;
+}
+
+void MainWindow::ShowCursor(std::optional<std::pair<int, int>> cell) {
+    cursor_ = cell;
+    board_->SetCursorRect(cell ? QRect((cell->first - 1) * kCellPixels, (cell->second - 1) * kCellPixels, kCellPixels,
+                                       kCellPixels)
+                               : QRect());
+}
+
+void MainWindow::Typed(QChar character) {
+    // The typed commands see every character, Space and Enter included.
+    emit CharacterTyped(character);
+    if (cursor_ && (character == u' ' || character == u'\r')) {
+        const auto [column, row] = *cursor_;
+        emit CellReleased(column, row);
+        if (cursor_) emit PointerOverCell(cursor_->first, cursor_->second);
+    }
+}
+
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         setWindowTitle(kCaption);
@@ -197,12 +259,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (MoveCursor(event->key())) return;
     const QString text = TypedCharacters(*event);
     if (text.isEmpty()) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    for (const QChar character : text) emit CharacterTyped(character);
+    for (const QChar character : text) Typed(character);
 }
 
 }  // namespace quandrelo

@@ -3,6 +3,9 @@
 #include <QMainWindow>
 #include <QPointF>
 
+#include <optional>
+#include <utility>
+
 #include "display/MainMenus.h"
 #include "game/GameState.h"
 #include "records/MainMenuSync.h"
@@ -29,6 +32,10 @@ public:
 
     // Every check mark from the records: size, block types, sound, Animate, Compete Online.
     void SyncMenuMarks();
+    void SetGroupPreviewChecked(bool checked);
+
+    // The keyboard cursor's cell, or nothing while it is hidden.
+    std::optional<std::pair<int, int>> CursorCell() const { return cursor_; }
 
     // MainMenuSync
     void SyncSoundMenu() override;
@@ -56,8 +63,13 @@ signals:
     void PlimSetBrowserRequested();
     void HowToPlayRequested();
     void AboutRequested();
-    // A left or middle button released over a cell of the board.
+    // A left or middle button released over a cell of the board, or Space or
+    // Enter pressed on the keyboard cursor's cell.
     void CellReleased(int column, int row);
+    // The pointer (or the keyboard cursor) rests on a cell; it left the board.
+    void PointerOverCell(int column, int row);
+    void PointerLeftBoard();
+    void GroupPreviewToggled(bool on);
     // Characters typed on the window or the board.
     void CharacterTyped(QChar character);
     // The window became the active one.
@@ -77,6 +89,11 @@ private:
     template <typename Signal>
     void Forward(QAction* entry, Signal signal);
     void ReleasedOnBoard(Qt::MouseButton button, QPointF position);
+    void PointerMovedOnBoard(QPointF position);
+    void Typed(QChar character);
+    // Arrow keys move the keyboard cursor; returns whether the key was one.
+    bool MoveCursor(int key);
+    void ShowCursor(std::optional<std::pair<int, int>> cell);
     void FitToBoard();
     void RestorePlimSetMark();
 
@@ -85,6 +102,8 @@ private:
     MainMenus menus_;
     QWidget* client_ = nullptr;
     BoardSurface* board_ = nullptr;
+    std::optional<std::pair<int, int>> cursor_;
+    std::optional<std::pair<int, int>> pointerCell_;
     PlimSetEntry checkedPlimSet_ = PlimSetEntry::Default;
     bool plimSetMarked_ = false;
 };

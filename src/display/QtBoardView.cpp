@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <array>
+#include <set>
 #include <cstdlib>
 #include <utility>
 
@@ -44,6 +45,7 @@ QtBoardView::QtBoardView(const GameState& state, WorkSurfaces& surfaces, BoardSu
     : state_(state), surfaces_(surfaces), surface_(surface) {}
 
 void QtBoardView::DrawBoard() {
+    HideGroupPreview();
     surface_.SetKeptImage(true);
     DrawCells();
     DrawTexts();
@@ -154,6 +156,28 @@ void QtBoardView::PrintText(const QString& text) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     Print(painter, text);
 }
+
+void QtBoardView::ShowGroupPreview(const GroupPreview& group, int column, int row) {
+    // The outline runs along every cell edge that faces a cell outside the group.
+    std::set<std::pair<int, int>> inGroup(group.Cells.begin(), group.Cells.end());
+    QPainterPath outline;
+    const auto edge = [&outline](int x1, int y1, int x2, int y2) {
+        outline.moveTo(x1, y1);
+        outline.lineTo(x2, y2);
+    };
+    for (const auto& [c, r] : group.Cells) {
+        const int left = (c - 1) * kCell;
+        const int top = (r - 1) * kCell;
+        if (!inGroup.count({c - 1, r})) edge(left, top, left, top + kCell);
+        if (!inGroup.count({c + 1, r})) edge(left + kCell, top, left + kCell, top + kCell);
+        if (!inGroup.count({c, r - 1})) edge(left, top, left + kCell, top);
+        if (!inGroup.count({c, r + 1})) edge(left, top + kCell, left + kCell, top + kCell);
+    }
+    const QPointF pointsAt(column * kCell - 6, (row - 1) * kCell - 20);
+    surface_.SetGroupOutline(outline, QStringLiteral("+") + QString::number(group.Points), pointsAt);
+}
+
+void QtBoardView::HideGroupPreview() { surface_.SetGroupOutline({}, {}, {}); }
 
 void QtBoardView::DrawSpriteOnCell(Sprite sprite, int column, int row) {
     const QImage& image = sprite == Sprite::Clear  ? surfaces_.picClear

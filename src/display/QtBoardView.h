@@ -7,6 +7,7 @@
 
 #include "display/FramePacer.h"
 #include "game/GameState.h"
+#include "game/GroupPreview.h"
 #include "game/Ports.h"
 
 class QPainter;
@@ -29,6 +30,11 @@ public:
     // Also puts the text back to the set's colour at 16 points for the new board.
     void SizeBoardWindow() override;
     void ScaleBackground() override;
+
+    // Outlines the group that a click on (column, row) would clear, with its
+    // points beside that cell, over the board until the next DrawBoard.
+    void ShowGroupPreview(const GroupPreview& group, int column, int row);
+    void HideGroupPreview();
 
     // Prints one line into the kept image at the text position, in the
     // current text colour and size, and moves to the start of the next line.

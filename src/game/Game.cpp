@@ -110,6 +110,11 @@ void Game::SetCompeteOnline(bool on) {
     ports_.Settings->SaveSettings();
 }
 
+std::optional<GroupPreview> Game::PreviewGroup(int column, int row) const {
+    if (!state_.GameInProgress || turnInProgress_) return std::nullopt;
+    return FindGroup(state_.Board, column, row);
+}
+
 void Game::ClickCell(int column, int row) {
     if (!state_.GameInProgress || turnInProgress_) return;
     if (!state_.Board.Contains(column, row) || state_.Board.At(column, row) == 0) return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/GameState.h"
+#include "game/GroupPreview.h"
 #include "game/HighScoreTable.h"
 #include "game/LifetimeCounters.h"
 #include "game/Ports.h"
@@ -46,6 +47,10 @@ public:
     void ShiftColumns();
     void CheckGameEnd();
     void GameOver(bool complete, int16_t remaining);
+
+    // What a click on (column, row) would clear and score now: nothing while
+    // no game runs, while a turn is being played, or where no group is.
+    std::optional<GroupPreview> PreviewGroup(int column, int row) const;
 
     GameState& State() { return state_; }
     const GameState& State() const { return state_; }
