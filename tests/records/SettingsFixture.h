@@ -5,13 +5,21 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "display/MainMenuSync.h"
 #include "platform/SettingsStore.h"
 #include "records/SettingsPersistence.h"
 #include "support/RecordingPorts.h"
 
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace quandrelo::testing {
+
+// Every save writes the 119 stored values; the first also adds the six online
+// addresses, which later saves leave as they are.
+constexpr int kKeysWritten = 119 + 6;
 
 // Records the menu marks into the same event list as the game's fake ports,
 // so a test sees them in order with the size mark.

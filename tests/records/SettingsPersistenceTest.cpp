@@ -23,6 +23,9 @@ QStringList KeysInSaveOrder() {
     for (const char* key : {"GamesStarted", "GamesCompleted", "BlocksCleared", "ClearTimes", "LongestStreak",
                             "Gameswon", "BlocksLeft", "TotalGameScore"})
         keys << QStringLiteral("Stats/") + key;
+    for (const char* key : {"ScoreServer", "ScorePort", "HomePageAddress", "PlimSetSite", "DesignerMailAddress",
+                            "ArtistMailAddress"})
+        keys << QStringLiteral("Online/") + key;
     return keys;
 }
 
@@ -59,7 +62,7 @@ void FillWithNonDefaults(GameFixture& records) {
     records.counters = {2147483647, 11, 7, 1234, 99, 32767, -4, -2147483647 - 1};
 }
 
-TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysInOrder) {
+TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysInOrderThenTheOnlineAddresses) {
     SettingsFixture fixture;
     FillWithNonDefaults(fixture.records);
     fixture.Load();
@@ -104,14 +107,15 @@ TEST(SettingsStoreFile, everyValueComesBackAtTheNextStart) {
     EXPECT_EQ(fixture.records.highScores, highScores);
 }
 
-TEST(SettingsStoreFile, aNameWithALineBreakCannotAddKeysOfItsOwn) {
+TEST(SettingsStoreFile, aNameWithALineBreakCannotAddKeysOfItsOwnAndComesBackWhole) {
     SettingsFixture fixture;
     fixture.records.options.PlayerName = "Eve\n[Stats]\r\nGamesStarted=999";
     fixture.Save();
     fixture.Open();
     fixture.Load();
     EXPECT_EQ(fixture.records.counters.GamesStarted, 0);
-    EXPECT_EQ(fixture.records.options.PlayerName, "Eve [Stats]  GamesStarted=999");
+    EXPECT_EQ(fixture.records.options.PlayerName, "Eve\n[Stats]\r\nGamesStarted=999");
+    EXPECT_EQ(fixture.FileKeys().size(), kKeysWritten);
 }
 
 TEST(SettingsStoreFile, loadingBringsTheMenusIntoLineInOrder) {
@@ -134,7 +138,7 @@ TEST(SettingsStoreFile, gamesWonIsWrittenAsGameswonAndFoundInAnyCase) {
     fixture.Save();
     const QStringList keys = fixture.FileKeys();
     EXPECT_EQ(keys.filter(QStringLiteral("gameswon"), Qt::CaseInsensitive), QStringList{"stats/gameswon"});
-    EXPECT_EQ(keys.filter(QStringLiteral("/"), Qt::CaseInsensitive).size(), 119);
+    EXPECT_EQ(keys.filter(QStringLiteral("/"), Qt::CaseInsensitive).size(), kKeysWritten);
 
     fixture.records.counters.GamesWon = 0;
     fixture.Open();
@@ -154,7 +158,7 @@ TEST(SettingsStoreFile, keysAndLinesThatAreNotOursSurviveEverySave) {
     EXPECT_TRUE(text.startsWith("; my notes\n[Product]\nFirstRun=False\n"));
     EXPECT_TRUE(text.contains("[Mods]\nSpeed=11\nnot a key line\n"));
     EXPECT_TRUE(text.contains("GamesStarted=5\n"));
-    EXPECT_EQ(fixture.FileKeys().size(), 119 + 2);
+    EXPECT_EQ(fixture.FileKeys().size(), kKeysWritten + 2);
 }
 
 TEST(SettingsStoreFile, handWrittenLinesKeepTheirFormAndNewKeysJoinTheirSection) {
@@ -278,7 +282,7 @@ TEST(SettingsStoreFile, windowsLineEndsStayWindowsLineEnds) {
     EXPECT_EQ(text.count("\r\n"), text.count("\n"));
 }
 
-TEST(SettingsStoreFile, aBinaryFileGivesDefaultsAndIsKeptAsideBeforeTheFirstSave) {
+TEST(SettingsStoreFile, aBinaryFileGivesDefaultsAndIsKeptAsideBeforeTheFirstSaveAndThePlayerIsToldWhere) {
     SettingsFixture fixture;
     QByteArray binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[Stats]\nGamesStarted=9\n", 40);
     fixture.WriteFile(binary);
@@ -288,12 +292,14 @@ TEST(SettingsStoreFile, aBinaryFileGivesDefaultsAndIsKeptAsideBeforeTheFirstSave
 
     fixture.Save();
     fixture.Save();
-    EXPECT_EQ(fixture.FileKeys().size(), 119);
+    EXPECT_EQ(fixture.FileKeys().size(), kKeysWritten);
     QFile kept(fixture.path + ".bak");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), binary);
     EXPECT_FALSE(QFileInfo::exists(fixture.path + ".bak2"));  // kept once, not at every save
-    EXPECT_TRUE(fixture.records.fake.messages.empty());
+    ASSERT_EQ(fixture.records.fake.messages.size(), 1u);  // once, though saved twice
+    EXPECT_NE(fixture.records.fake.messages[0].find((fixture.path + ".bak\"").toStdString()), std::string::npos)
+        << fixture.records.fake.messages[0];
 }
 
 TEST(SettingsStoreFile, aFolderInPlaceOfTheFileGivesDefaultsAndASaveFailsOnceWithAMessage) {
