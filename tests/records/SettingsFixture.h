@@ -45,7 +45,7 @@ struct SettingsFixture {
         store = std::make_unique<SettingsStore>(path);
         persistence = std::make_unique<SettingsPersistence>(
             *store, PersistentRecords{records.state, records.options, records.counters, records.highScores},
-            records.fake, QStringLiteral("/opt/quandrelo/"));
+            records.fake, appPath);
     }
     void Load() { persistence->LoadSettings(records.game, menus); }
     void Save() { persistence->SaveSettings(); }
@@ -72,6 +72,7 @@ struct SettingsFixture {
 
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("Quandrelo.ini"));
+    QString appPath = QStringLiteral("/opt/quandrelo/");
     GameFixture records;
     MenuRecorder menus{records.fake.events};
     std::unique_ptr<SettingsStore> store;
