@@ -63,7 +63,7 @@ TEST(IniValues, ordinaryValuesAreWrittenAsTheyAlwaysWere) {
 
 // Files written before the escaped form existed hold nothing but plain values.
 TEST(IniValues, aTextThatIsNotExactlyOneWellFormedEscapedFormReadsAsItStands) {
-    for (const QString stored : {QStringLiteral("$'no end"), QStringLiteral("$'bad \\q escape'"),
+    for (const QString& stored : {QStringLiteral("$'no end"), QStringLiteral("$'bad \\q escape'"),
                                  QStringLiteral("$'it's'"), QStringLiteral("$'short \\x1'"),
                                  QStringLiteral("$'trailing \\'"), QStringLiteral("C:\\x1B\\new")})
         EXPECT_EQ(DecodeIniValue(stored), stored);
@@ -71,7 +71,7 @@ TEST(IniValues, aTextThatIsNotExactlyOneWellFormedEscapedFormReadsAsItStands) {
 }
 
 TEST(IniLineEnds, everyTextComesBackByteForByte) {
-    for (const QString text : {QStringLiteral(""), QStringLiteral("no end"), QStringLiteral("[A]\r\nk=1\nj=2\r\n"),
+    for (const QString& text : {QStringLiteral(""), QStringLiteral("no end"), QStringLiteral("[A]\r\nk=1\nj=2\r\n"),
                                QStringLiteral("Key=1\r\r\n"), QStringLiteral("\n\n\r\n"), QStringLiteral("[A]\rk=1\r"),
                                QStringLiteral("; note\n[Mine]\r\nKey=1\r\n"), QStringLiteral("[A]\nk=1")})
         EXPECT_EQ(IniDocument::Parse(text).Serialise(), text);
