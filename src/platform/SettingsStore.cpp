@@ -35,7 +35,8 @@ bool IsTemporaryNameOf(const QString& candidate, const QString& name) {
     const QStringView suffix = QStringView(candidate).sliced(name.size() + 1);
     for (const QChar character : suffix)
         if (character.unicode() > 0x7F || !character.isLetterOrNumber()) return false;
-    return !suffix.startsWith(u"bak");
+    const bool keptCopy = suffix.startsWith(u"bak") && suffix[3].isDigit() && suffix[4].isDigit() && suffix[5].isDigit();
+    return !keptCopy;
 }
 
 }  // namespace

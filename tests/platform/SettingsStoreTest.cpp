@@ -153,6 +153,7 @@ TEST(SettingsStoreSafety, onlyOurOwnStaleTemporaryFilesAreRemovedWhenTheStoreLoa
     const Candidate candidates[] = {
         {"Quandrelo.ini.aB3xY9", 120, true},    // left by a save killed before its rename
         {"Quandrelo.ini.Zz0000", 3600, true},
+        {"Quandrelo.ini.bakQ7z", 3600, true},
         {"Quandrelo.ini.cD4eF5", 5, false},     // perhaps another copy saving right now
         {"Quandrelo.ini.bak100", 3600, false},  // a kept copy of an unreadable file
         {"Quandrelo.ini.bak", 3600, false},
