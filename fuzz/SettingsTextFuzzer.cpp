@@ -54,8 +54,10 @@ QString Folded(const QString& section, const QString& key) {
 
 const QString kRawSection = QStringLiteral("Fuzz raw value");
 
-// Texts cut from the input, some as UTF-8, some as raw UTF-16 code units
-// (control characters, lone surrogates and all).
+// Texts cut from the input. The input itself holds no control characters (it
+// would not be read), so two of the three forms reach them another way: bytes
+// from 0x80 up stand for U+0000 onwards, or byte pairs are UTF-16 code units
+// (lone surrogates and all).
 class Source {
 public:
     explicit Source(QByteArrayView bytes)
@@ -66,12 +68,21 @@ public:
         const qsizetype length = Below(33);
         const qsizetype start = bytes_.isEmpty() ? 0 : Below(bytes_.size());
         const QByteArrayView slice = bytes_.sliced(start, std::min(length, bytes_.size() - start));
-        if (Below(2) == 0) return QString::fromUtf8(slice);
-        QString units;
-        for (qsizetype index = 0; index + 1 < slice.size(); index += 2)
-            units += QChar(static_cast<char16_t>(static_cast<uint8_t>(slice[index]) |
-                                                 static_cast<uint8_t>(slice[index + 1]) << 8));
-        return units;
+        QString text;
+        switch (Below(3)) {
+        case 0: return QString::fromUtf8(slice);
+        case 1:
+            for (const char byte : slice) {
+                const auto code = static_cast<uint8_t>(byte);
+                text += QChar(static_cast<char16_t>(code >= 0x80 ? code - 0x80 : code));
+            }
+            return text;
+        default:
+            for (qsizetype index = 0; index + 1 < slice.size(); index += 2)
+                text += QChar(static_cast<char16_t>(static_cast<uint8_t>(slice[index]) << 8 |
+                                                    static_cast<uint8_t>(slice[index + 1])));
+            return text;
+        }
     }
     int64_t Whole(int64_t lowest, int64_t highest) {
         return std::uniform_int_distribution<int64_t>(lowest, highest)(random_);
