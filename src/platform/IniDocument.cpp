@@ -2,17 +2,112 @@
 
 namespace quandrelo {
 
+namespace {
+
+const QString kEscapedOpening = QStringLiteral("$'");
+
+bool IsControl(char16_t code) { return code < 0x20; }
+
+// Whether the code unit at `index` is half of a surrogate pair without its other half.
+bool IsLoneSurrogate(QStringView text, qsizetype index) {
+    const QChar unit = text[index];
+    if (unit.isHighSurrogate()) return index + 1 >= text.size() || !text[index + 1].isLowSurrogate();
+    if (unit.isLowSurrogate()) return index == 0 || !text[index - 1].isHighSurrogate();
+    return false;
+}
+
+bool NeedsEscapedForm(const QString& value) {
+    if (value.startsWith(kEscapedOpening)) return true;
+    for (qsizetype index = 0; index < value.size(); ++index)
+        if (IsControl(value[index].unicode()) || IsLoneSurrogate(value, index)) return true;
+    return false;
+}
+
+QString Hex(char16_t code, int digits) {
+    return QString::number(code, 16).toUpper().rightJustified(digits, u'0');
+}
+
+QString EscapedForm(const QString& value) {
+    QString body;
+    body.reserve(value.size() + 8);
+    for (qsizetype index = 0; index < value.size(); ++index) {
+        const char16_t code = value[index].unicode();
+        switch (code) {
+        case u'\\': body += QStringLiteral("\\\\"); break;
+        case u'\'': body += QStringLiteral("\\'"); break;
+        case u'\t': body += QStringLiteral("\\t"); break;
+        case u'\n': body += QStringLiteral("\\n"); break;
+        case u'\r': body += QStringLiteral("\\r"); break;
+        default:
+            if (IsControl(code)) body += QStringLiteral("\\x") + Hex(code, 2);
+            else if (IsLoneSurrogate(value, index)) body += QStringLiteral("\\u") + Hex(code, 4);
+            else body += value[index];
+        }
+    }
+    return kEscapedOpening + body + u'\'';
+}
+
+std::optional<char16_t> ParseHex(QStringView digits) {
+    char16_t code = 0;
+    for (const QChar digit : digits) {
+        const int nibble = digit.isDigit() ? digit.unicode() - u'0'
+                           : (digit.toLower() >= u'a' && digit.toLower() <= u'f') ? digit.toLower().unicode() - u'a' + 10
+                                                                                   : -1;
+        if (nibble < 0 || digit.unicode() > 0x7F) return std::nullopt;
+        code = static_cast<char16_t>(code * 16 + nibble);
+    }
+    return code;
+}
+
+// The value an escaped form stands for, or nothing when `stored` is not
+// exactly one well-formed escaped form.
+std::optional<QString> DecodeEscapedForm(QStringView stored) {
+    if (stored.size() < 3 || !stored.startsWith(kEscapedOpening) || !stored.endsWith(u'\'')) return std::nullopt;
+    const QStringView body = stored.sliced(2, stored.size() - 3);
+    QString value;
+    value.reserve(body.size());
+    for (qsizetype index = 0; index < body.size(); ++index) {
+        const QChar character = body[index];
+        if (character == u'\'') return std::nullopt;
+        if (character != u'\\') {
+            value += character;
+            continue;
+        }
+        if (++index >= body.size()) return std::nullopt;
+        switch (body[index].unicode()) {
+        case u'\\': value += u'\\'; break;
+        case u'\'': value += u'\''; break;
+        case u't': value += u'\t'; break;
+        case u'n': value += u'\n'; break;
+        case u'r': value += u'\r'; break;
+        case u'x':
+        case u'u': {
+            const qsizetype digits = body[index] == u'x' ? 2 : 4;
+            if (index + digits >= body.size()) return std::nullopt;
+            const auto code = ParseHex(body.sliced(index + 1, digits));
+            if (!code) return std::nullopt;
+            value += QChar(*code);
+            index += digits;
+            break;
+        }
+        default: return std::nullopt;
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
 QString EncodeIniValue(const QString& value) {
-    QString text = value;
-    for (QChar& character : text)
-        if (character == u'\r' || character == u'\n') character = u' ';
-    if (text.isEmpty()) return text;
-    const bool needsQuotes = text.front().isSpace() || text.back().isSpace() || text.front() == u'"';
-    return needsQuotes ? u'"' + text + u'"' : text;
+    if (NeedsEscapedForm(value)) return EscapedForm(value);
+    if (value.isEmpty()) return value;
+    const bool needsQuotes = value.front().isSpace() || value.back().isSpace() || value.front() == u'"';
+    return needsQuotes ? u'"' + value + u'"' : value;
 }
 
 QString DecodeIniValue(QStringView stored) {
     const QStringView trimmed = stored.trimmed();
+    if (auto escaped = DecodeEscapedForm(trimmed)) return std::move(*escaped);
     if (trimmed.size() >= 2 && trimmed.front() == u'"' && trimmed.back() == u'"')
         return trimmed.mid(1, trimmed.size() - 2).toString();
     return trimmed.toString();
@@ -21,29 +116,43 @@ QString DecodeIniValue(QStringView stored) {
 IniDocument IniDocument::Parse(QStringView text) {
     IniDocument document;
     document.sections_.push_back(Section{});
-    const qsizetype firstBreak = text.indexOf(u'\n');
-    if (firstBreak > 0 && text[firstBreak - 1] == u'\r') document.lineEnd_ = QStringLiteral("\r\n");
+    const QString lf = QStringLiteral("\n");
+    const QString crlf = QStringLiteral("\r\n");
+    int lfCount = 0, crlfCount = 0;
+    QString firstEnding;
 
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0) end = text.size();
-        QStringView line = text.mid(start, end - start);
-        if (line.endsWith(u'\r')) line.chop(1);
-        document.AddLine(line.toString());
-        start = end + 1;
+        QString ending;
+        qsizetype next;
+        if (end < 0) {
+            end = text.size();
+            next = end;
+        } else {
+            next = end + 1;
+            const bool withReturn = end > start && text[end - 1] == u'\r';
+            if (withReturn) --end;
+            ending = withReturn ? crlf : lf;
+            ++(withReturn ? crlfCount : lfCount);
+            if (firstEnding.isEmpty()) firstEnding = ending;
+        }
+        document.AddLine(text.mid(start, end - start).toString(), std::move(ending));
+        start = next;
     }
+    if (crlfCount != lfCount) document.newLineEnd_ = crlfCount > lfCount ? crlf : lf;
+    else if (!firstEnding.isEmpty()) document.newLineEnd_ = firstEnding;
     return document;
 }
 
-void IniDocument::AddLine(QString text) {
+void IniDocument::AddLine(QString text, QString ending) {
     const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.startsWith(u'[')) {
         const qsizetype close = trimmed.indexOf(u']');
         if (close > 0) {
             Section section;
             section.name = trimmed.mid(1, close - 1).trimmed().toString();
-            section.lines.push_back(Line{std::move(text), {}, {}});
+            section.lines.push_back(Line{std::move(text), std::move(ending), {}, {}});
             sectionsByName_[Fold(section.name)].push_back(static_cast<int>(sections_.size()));
             sections_.push_back(std::move(section));
             return;
@@ -56,30 +165,38 @@ void IniDocument::AddLine(QString text) {
     if (inSection && !comment && equals > 0) {
         const QString name = trimmed.left(equals).trimmed().toString();
         if (!name.isEmpty()) {
-            const QString value = DecodeIniValue(trimmed.mid(equals + 1));
+            QString value = DecodeIniValue(trimmed.mid(equals + 1));
             // Of two keys with one name (perhaps in different case) the first one counts.
             const QString folded = Fold(name);
             if (!section.keys.contains(folded)) section.keys.insert(folded, static_cast<int>(section.lines.size()));
-            section.lines.push_back(Line{std::move(text), name, value});
+            section.lines.push_back(Line{std::move(text), std::move(ending), name, std::move(value)});
             return;
         }
     }
-    section.lines.push_back(Line{std::move(text), {}, {}});
+    section.lines.push_back(Line{std::move(text), std::move(ending), {}, {}});
 }
 
 QString IniDocument::Serialise() const {
     qsizetype length = 0;
     for (const Section& section : sections_)
-        for (const Line& line : section.lines) length += line.text.size() + lineEnd_.size();
+        for (const Line& line : section.lines) length += line.text.size() + line.ending.size();
     QString text;
     text.reserve(length);
     for (const Section& section : sections_) {
         for (const Line& line : section.lines) {
             text += line.text;
-            text += lineEnd_;
+            text += line.ending;
         }
     }
     return text;
+}
+
+std::vector<IniDocument::Entry> IniDocument::Entries() const {
+    std::vector<Entry> entries;
+    for (const Section& section : sections_)
+        for (const Line& line : section.lines)
+            if (!line.keyName.isEmpty()) entries.push_back(Entry{section.name, line.keyName, line.value});
+    return entries;
 }
 
 std::optional<std::pair<int, int>> IniDocument::Find(QStringView section, QStringView key) const {
@@ -99,14 +216,22 @@ std::optional<QString> IniDocument::Value(QStringView section, QStringView key) 
     return sections_[static_cast<size_t>(found->first)].lines[static_cast<size_t>(found->second)].value;
 }
 
+// A text whose last line had no line end gets one before a line goes after it.
+void IniDocument::EndLastLine() {
+    for (auto section = sections_.rbegin(); section != sections_.rend(); ++section) {
+        if (section->lines.empty()) continue;
+        if (section->lines.back().ending.isEmpty()) section->lines.back().ending = newLineEnd_;
+        return;
+    }
+}
+
 bool IniDocument::SetValue(QStringView section, QStringView key, const QString& value) {
     const QString encoded = EncodeIniValue(value);
     if (const auto found = Find(section, key)) {
         Line& line = sections_[static_cast<size_t>(found->first)].lines[static_cast<size_t>(found->second)];
-        QString decoded = DecodeIniValue(encoded);
-        if (line.value == decoded) return false;  // perhaps spelt "Key = value" by hand: leave the line alone
+        if (line.value == value) return false;  // perhaps spelt "Key = value" by hand: leave the line alone
         line.text = line.keyName + u'=' + encoded;
-        line.value = std::move(decoded);
+        line.value = value;
         return true;
     }
 
@@ -115,9 +240,10 @@ bool IniDocument::SetValue(QStringView section, QStringView key, const QString& 
     if (existing != sectionsByName_.constEnd()) {
         sectionIndex = existing->front();
     } else {
+        EndLastLine();
         Section added;
         added.name = section.toString();
-        added.lines.push_back(Line{u'[' + added.name + u']', {}, {}});
+        added.lines.push_back(Line{u'[' + added.name + u']', newLineEnd_, {}, {}});
         sectionIndex = static_cast<int>(sections_.size());
         sectionsByName_[Fold(added.name)].push_back(sectionIndex);
         sections_.push_back(std::move(added));
@@ -127,9 +253,11 @@ bool IniDocument::SetValue(QStringView section, QStringView key, const QString& 
     Section& target = sections_[static_cast<size_t>(sectionIndex)];
     size_t position = target.lines.size();
     while (position > 1 && target.lines[position - 1].keyName.isEmpty()) --position;
+    if (position == target.lines.size() && sectionIndex + 1 == static_cast<int>(sections_.size())) EndLastLine();
+    else if (target.lines[position - 1].ending.isEmpty()) target.lines[position - 1].ending = newLineEnd_;
     const QString name = key.toString();
     target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(position),
-                        Line{name + u'=' + encoded, name, DecodeIniValue(encoded)});
+                        Line{name + u'=' + encoded, newLineEnd_, name, value});
     target.keys.insert(Fold(name), static_cast<int>(position));
     return true;
 }

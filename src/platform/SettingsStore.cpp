@@ -5,32 +5,38 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "platform/SettingsText.h"
 
 namespace quandrelo {
 
 namespace {
 
-// Control characters other than tab and line ends do not occur in a settings
-// file someone wrote with a text editor; a NUL means a binary file.
-bool LooksLikeText(const QByteArray& bytes) {
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code < 0x20 && code != '\t' && code != '\n' && code != '\r' && code != '\f' && code != '\v')
-            return false;
-    }
-    return true;
+constexpr int64_t kStaleTemporaryNanoseconds = 60LL * 1'000'000'000;
+
+int64_t Nanoseconds(const struct timespec& time) {
+    return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// UTF-8 as we write it; a file saved by hand in a single-byte code page still
-// reads, letter for letter, rather than being thrown away.
-QString DecodeText(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) return QString::fromLatin1(bytes);
-    return text;
+QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// "<name>.XXXXXX", the name an atomic save gives its temporary file; "<name>.bak100"
+// and up are our own kept copies, never temporaries.
+bool IsTemporaryNameOf(const QString& candidate, const QString& name) {
+    if (candidate.size() != name.size() + 7 || !candidate.startsWith(name) || candidate[name.size()] != u'.')
+        return false;
+    const QStringView suffix = QStringView(candidate).sliced(name.size() + 1);
+    for (const QChar character : suffix)
+        if (character.unicode() > 0x7F || !character.isLetterOrNumber()) return false;
+    const bool keptCopy = suffix.startsWith(u"bak") && suffix[3].isDigit() && suffix[4].isDigit() && suffix[5].isDigit();
+    return !keptCopy;
 }
 
 }  // namespace
@@ -70,37 +76,101 @@ void SettingsStore::Load() {
     document_ = IniDocument::Parse(QString());
     onDisk_.clear();
     readError_.clear();
+    byteOrderMark_ = false;
     stamp_ = StampOf(filePath_);
+    if (!cleanedUp_) {
+        cleanedUp_ = true;
+        RemoveStaleTemporaryFiles();
+    }
+    ReadFile();
+}
 
-    const QFileInfo info(filePath_);
-    if (!info.exists() && !info.isSymLink()) {
-        state_ = FileState::Missing;
+void SettingsStore::ReadFile() {
+    const QByteArray nativePath = QFile::encodeName(filePath_);
+    struct stat info {};
+    if (::stat(nativePath.constData(), &info) != 0) {
+        const int code = errno;
+        struct stat link {};
+        // A dangling link is not a missing file: a save would write where it points.
+        const bool missing = code == ENOENT && ::lstat(nativePath.constData(), &link) != 0;
+        state_ = missing ? FileState::Missing : FileState::Unreadable;
+        if (!missing) readError_ = SystemError(code);
         return;
     }
-    QFile file(filePath_);
-    if (info.isDir()) {
+    // Checked before opening: opening a pipe would wait for a writer, and a
+    // device may act on being opened.
+    if (S_ISDIR(info.st_mode)) {
         state_ = FileState::Unreadable;
         readError_ = QStringLiteral("it is a folder, not a file");
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!S_ISREG(info.st_mode)) {
+        state_ = FileState::Unreadable;
+        readError_ = QStringLiteral("it is not a plain file");
+        return;
+    }
+    // Non-blocking and checked again once open, in case the path changed in between.
+    const int descriptor = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        state_ = FileState::Unreadable;
+        readError_ = SystemError(errno);
+        return;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         state_ = FileState::Unreadable;
         readError_ = file.errorString();
         return;
     }
-    QByteArray bytes = file.readAll();
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        state_ = FileState::Unreadable;
+        readError_ = QStringLiteral("it is not a plain file");
+        return;
+    }
+    if (info.st_size > kMaxSettingsFileBytes) {
+        state_ = FileState::NotText;
+        return;
+    }
+    // The file may still grow while we read: stop one byte past the limit.
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(info.st_size));
+    while (bytes.size() <= kMaxSettingsFileBytes) {
+        const QByteArray chunk = file.read(std::min<qint64>(64 * 1024, kMaxSettingsFileBytes + 1 - bytes.size()));
+        if (chunk.isEmpty()) break;
+        bytes += chunk;
+    }
     if (file.error() != QFileDevice::NoError) {
         state_ = FileState::Unreadable;
         readError_ = file.errorString();
         return;
     }
-    if (!LooksLikeText(bytes)) {
+    if (bytes.size() > kMaxSettingsFileBytes || !LooksLikeSettingsText(bytes)) {
         state_ = FileState::NotText;
         return;
     }
-    document_ = IniDocument::Parse(DecodeText(bytes));
+    SettingsText decoded = DecodeSettingsText(bytes);
+    document_ = IniDocument::Parse(decoded.text);
+    byteOrderMark_ = decoded.byteOrderMark;
     onDisk_ = std::move(bytes);
     state_ = FileState::Text;
+}
+
+void SettingsStore::RemoveStaleTemporaryFiles() const {
+    const QFileInfo settings(filePath_);
+    const QString name = settings.fileName();
+    const QDir folder = settings.absoluteDir();
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (!IsTemporaryNameOf(entry, name)) continue;
+        const QString path = folder.filePath(entry);
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (Nanoseconds(now) - Nanoseconds(info.st_mtim) <= kStaleTemporaryNanoseconds) continue;
+        ::unlink(QFile::encodeName(path).constData());
+    }
 }
 
 bool SettingsStore::Refresh() {
@@ -114,6 +184,11 @@ QString SettingsStore::Read(QStringView section, QStringView key, const QString&
     return document_.Value(section, key).value_or(fallback);
 }
 
+bool SettingsStore::Contains(QStringView section, QStringView key) {
+    if (!loaded_) Load();
+    return document_.Value(section, key).has_value();
+}
+
 void SettingsStore::Write(QStringView section, QStringView key, const QString& value) {
     if (!loaded_) Load();
     if (document_.SetValue(section, key, value)) dirty_ = true;
@@ -123,7 +198,11 @@ bool SettingsStore::KeepUnusableFileAside(QString* error) {
     QString candidate = filePath_ + QStringLiteral(".bak");
     for (int number = 2; QFileInfo::exists(candidate) && number < 1000; ++number)
         candidate = filePath_ + QStringLiteral(".bak") + QString::number(number);
-    if (QFile::copy(filePath_, candidate)) {
+    // A second name for the same file costs nothing however large it is; a
+    // copy is the way out where links cannot be made.
+    const bool linked = ::linkat(AT_FDCWD, QFile::encodeName(filePath_).constData(), AT_FDCWD,
+                                 QFile::encodeName(candidate).constData(), AT_SYMLINK_FOLLOW) == 0;
+    if (linked || QFile::copy(filePath_, candidate)) {
         backupPath_ = candidate;
         return true;
     }
@@ -140,7 +219,7 @@ bool SettingsStore::Save(QString* error) {
     }
     if (!dirty_ && state_ != FileState::NotText) return true;
 
-    QByteArray bytes = document_.Serialise().toUtf8();
+    QByteArray bytes = EncodeSettingsText(document_.Serialise(), byteOrderMark_);
     if (state_ == FileState::Text && bytes == onDisk_) {
         dirty_ = false;
         return true;

@@ -13,9 +13,16 @@ namespace quandrelo {
 // match without regard to case. Values are read from and written to memory;
 // Save() puts them on disk, atomically, and only when the text changed.
 //
-// A file we cannot use is never destroyed: a file that is not text is copied
-// to "<name>.bak" before the first save replaces it, and a file we are not
-// allowed to read is left alone (saving then fails and says why).
+// A file we cannot use is never destroyed: a file that is not text (or far too
+// large to be ours) is kept as "<name>.bak" before the first save replaces it,
+// and a file we are not allowed to read, or anything but a plain file (a
+// folder, a pipe, a device), is left alone (saving then fails and says why).
+// Only plain files are ever opened, and never read beyond kMaxSettingsFileBytes.
+//
+// On loading, temporary files an interrupted save of ours left beside the
+// file (its name, a dot and six letters or digits) are removed once they are
+// more than a minute old; a younger one may belong to another copy of the
+// program saving at this moment.
 class SettingsStore {
 public:
     explicit SettingsStore(QString filePath);
@@ -37,6 +44,7 @@ public:
     bool HasUnsavedChanges() const { return dirty_; }
 
     QString Read(QStringView section, QStringView key, const QString& fallback);
+    bool Contains(QStringView section, QStringView key);
     void Write(QStringView section, QStringView key, const QString& value);
 
     // Writes the file when its text differs from what is on disk. On failure
@@ -57,10 +65,14 @@ private:
 
     static FileStamp StampOf(const QString& path);
     void Load();
+    void ReadFile();
+    void RemoveStaleTemporaryFiles() const;
     bool KeepUnusableFileAside(QString* error);
 
     QString filePath_;
     bool loaded_ = false;
+    bool cleanedUp_ = false;
+    bool byteOrderMark_ = false;
     bool dirty_ = false;
     IniDocument document_;
     FileState state_ = FileState::Missing;

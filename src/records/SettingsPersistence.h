@@ -8,6 +8,7 @@
 #include "game/HighScoreTable.h"
 #include "game/LifetimeCounters.h"
 #include "game/Ports.h"
+#include "records/StoredValues.h"
 
 namespace quandrelo {
 
@@ -24,13 +25,16 @@ struct PersistentRecords {
 
 // Moves every option, counter and high score between memory and the settings
 // store: SaveSettings after nearly every change, LoadSettings once at start.
+// What is stored, under which key and with which default is the table in
+// StoredValues.h.
 class SettingsPersistence final : public SettingsSaver {
 public:
     // `appPath` is the program folder with its trailing "/", stored for information.
     SettingsPersistence(SettingsStore& store, PersistentRecords records, MessageBoxes& messages, QString appPath);
 
-    // Writes all 119 values. A save that fails is reported once per run; the
-    // game goes on either way.
+    // Writes all 119 values, and the online addresses the file lacks. A save
+    // that fails is reported once per run; the game goes on either way. When
+    // the save had to set an unreadable file aside, the player is told where.
     void SaveSettings() override;
 
     // Reads every value (a missing or unusable one gives its default) and
@@ -38,23 +42,17 @@ public:
     void LoadSettings(Game& game, MainMenuSync& menus);
 
 private:
-    // Everything SaveSettings writes, to tell a save that changes nothing.
-    struct Saved {
-        GameState Game;  // only SizeOption and BlockTypes are compared
-        Options Settings;
-        LifetimeCounters Counters;
-        HighScoreTable HighScores;
-        bool operator==(const Saved& other) const;
-    };
-    Saved Current() const;
-    void WriteAll();
+    StoredRecords Stored() const;
+    void ReportFailure(const QString& reason);
+    void ReportFileSetAside();
 
     SettingsStore& store_;
     PersistentRecords records_;
     MessageBoxes& messages_;
     QString appPath_;
     bool failureReported_ = false;
-    std::optional<Saved> lastSaved_;
+    QString reportedBackup_;
+    std::optional<StoredSnapshot> lastSaved_;
 };
 
 }  // namespace quandrelo

@@ -19,7 +19,7 @@ namespace {
 // Every value the save loop writes derives from its loop number: a file that
 // mixes two saves, or holds half of one, shows as a mismatch.
 void ExpectOneWholeSave(SettingsFixture& fixture, int kill) {
-    ASSERT_EQ(fixture.FileKeys().size(), 119) << "after kill " << kill;
+    ASSERT_EQ(fixture.FileKeys().size(), kKeysWritten) << "after kill " << kill;
     fixture.Open();
     fixture.Load();
     const int32_t loop = fixture.records.counters.GamesStarted;

@@ -5,13 +5,21 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "records/MainMenuSync.h"
 #include "platform/SettingsStore.h"
 #include "records/SettingsPersistence.h"
 #include "support/RecordingPorts.h"
 
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace quandrelo::testing {
+
+// Every save writes the 119 stored values; the first also adds the six online
+// addresses, which later saves leave as they are.
+constexpr int kKeysWritten = 119 + 6;
 
 // Records the menu marks into the same event list as the game's fake ports,
 // so a test sees them in order with the size mark.
@@ -37,7 +45,7 @@ struct SettingsFixture {
         store = std::make_unique<SettingsStore>(path);
         persistence = std::make_unique<SettingsPersistence>(
             *store, PersistentRecords{records.state, records.options, records.counters, records.highScores},
-            records.fake, QStringLiteral("/opt/quandrelo/"));
+            records.fake, appPath);
     }
     void Load() { persistence->LoadSettings(records.game, menus); }
     void Save() { persistence->SaveSettings(); }
@@ -64,6 +72,7 @@ struct SettingsFixture {
 
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("Quandrelo.ini"));
+    QString appPath = QStringLiteral("/opt/quandrelo/");
     GameFixture records;
     MenuRecorder menus{records.fake.events};
     std::unique_ptr<SettingsStore> store;

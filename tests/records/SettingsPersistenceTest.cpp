@@ -7,6 +7,7 @@
 
 #include "SettingsFixture.h"
 #include "game/SizeTable.h"
+#include "records/StoredValues.h"
 
 namespace quandrelo::testing {
 namespace {
@@ -23,6 +24,9 @@ QStringList KeysInSaveOrder() {
     for (const char* key : {"GamesStarted", "GamesCompleted", "BlocksCleared", "ClearTimes", "LongestStreak",
                             "Gameswon", "BlocksLeft", "TotalGameScore"})
         keys << QStringLiteral("Stats/") + key;
+    for (const char* key : {"ScoreServer", "ScorePort", "HomePageAddress", "PlimSetSite", "DesignerMailAddress",
+                            "ArtistMailAddress"})
+        keys << QStringLiteral("Online/") + key;
     return keys;
 }
 
@@ -59,7 +63,7 @@ void FillWithNonDefaults(GameFixture& records) {
     records.counters = {2147483647, 11, 7, 1234, 99, 32767, -4, -2147483647 - 1};
 }
 
-TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysInOrder) {
+TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysInOrderThenTheOnlineAddresses) {
     SettingsFixture fixture;
     FillWithNonDefaults(fixture.records);
     fixture.Load();
@@ -104,14 +108,15 @@ TEST(SettingsStoreFile, everyValueComesBackAtTheNextStart) {
     EXPECT_EQ(fixture.records.highScores, highScores);
 }
 
-TEST(SettingsStoreFile, aNameWithALineBreakCannotAddKeysOfItsOwn) {
+TEST(SettingsStoreFile, aNameWithALineBreakCannotAddKeysOfItsOwnAndComesBackWhole) {
     SettingsFixture fixture;
     fixture.records.options.PlayerName = "Eve\n[Stats]\r\nGamesStarted=999";
     fixture.Save();
     fixture.Open();
     fixture.Load();
     EXPECT_EQ(fixture.records.counters.GamesStarted, 0);
-    EXPECT_EQ(fixture.records.options.PlayerName, "Eve [Stats]  GamesStarted=999");
+    EXPECT_EQ(fixture.records.options.PlayerName, "Eve\n[Stats]\r\nGamesStarted=999");
+    EXPECT_EQ(fixture.FileKeys().size(), kKeysWritten);
 }
 
 TEST(SettingsStoreFile, loadingBringsTheMenusIntoLineInOrder) {
@@ -134,7 +139,7 @@ TEST(SettingsStoreFile, gamesWonIsWrittenAsGameswonAndFoundInAnyCase) {
     fixture.Save();
     const QStringList keys = fixture.FileKeys();
     EXPECT_EQ(keys.filter(QStringLiteral("gameswon"), Qt::CaseInsensitive), QStringList{"stats/gameswon"});
-    EXPECT_EQ(keys.filter(QStringLiteral("/"), Qt::CaseInsensitive).size(), 119);
+    EXPECT_EQ(keys.filter(QStringLiteral("/"), Qt::CaseInsensitive).size(), kKeysWritten);
 
     fixture.records.counters.GamesWon = 0;
     fixture.Open();
@@ -154,7 +159,7 @@ TEST(SettingsStoreFile, keysAndLinesThatAreNotOursSurviveEverySave) {
     EXPECT_TRUE(text.startsWith("; my notes\n[Product]\nFirstRun=False\n"));
     EXPECT_TRUE(text.contains("[Mods]\nSpeed=11\nnot a key line\n"));
     EXPECT_TRUE(text.contains("GamesStarted=5\n"));
-    EXPECT_EQ(fixture.FileKeys().size(), 119 + 2);
+    EXPECT_EQ(fixture.FileKeys().size(), kKeysWritten + 2);
 }
 
 TEST(SettingsStoreFile, handWrittenLinesKeepTheirFormAndNewKeysJoinTheirSection) {
@@ -278,7 +283,7 @@ TEST(SettingsStoreFile, windowsLineEndsStayWindowsLineEnds) {
     EXPECT_EQ(text.count("\r\n"), text.count("\n"));
 }
 
-TEST(SettingsStoreFile, aBinaryFileGivesDefaultsAndIsKeptAsideBeforeTheFirstSave) {
+TEST(SettingsStoreFile, aBinaryFileGivesDefaultsAndIsKeptAsideBeforeTheFirstSaveAndThePlayerIsToldWhere) {
     SettingsFixture fixture;
     QByteArray binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[Stats]\nGamesStarted=9\n", 40);
     fixture.WriteFile(binary);
@@ -288,12 +293,14 @@ TEST(SettingsStoreFile, aBinaryFileGivesDefaultsAndIsKeptAsideBeforeTheFirstSave
 
     fixture.Save();
     fixture.Save();
-    EXPECT_EQ(fixture.FileKeys().size(), 119);
+    EXPECT_EQ(fixture.FileKeys().size(), kKeysWritten);
     QFile kept(fixture.path + ".bak");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), binary);
     EXPECT_FALSE(QFileInfo::exists(fixture.path + ".bak2"));  // kept once, not at every save
-    EXPECT_TRUE(fixture.records.fake.messages.empty());
+    ASSERT_EQ(fixture.records.fake.messages.size(), 1u);  // once, though saved twice
+    EXPECT_NE(fixture.records.fake.messages[0].find((fixture.path + ".bak\"").toStdString()), std::string::npos)
+        << fixture.records.fake.messages[0];
 }
 
 TEST(SettingsStoreFile, aFolderInPlaceOfTheFileGivesDefaultsAndASaveFailsOnceWithAMessage) {
@@ -359,6 +366,97 @@ TEST(SettingsStoreFile, aSaveThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) 
     fixture.Save();
     EXPECT_EQ(fixture.records.fake.messages.size(), 1u);
     EXPECT_EQ(fixture.records.counters.GamesStarted, 2);
+}
+
+}  // namespace
+}  // namespace quandrelo::testing
+
+namespace quandrelo::testing {
+namespace {
+
+TEST(SettingsStoreFile, controlCharactersInANameOrTheProgramFolderComeBackAtTheNextStart) {
+    SettingsFixture fixture;
+    fixture.appPath = QStringLiteral("/opt/\x1B[1mgames/");
+    fixture.Open();
+    fixture.records.options.PlayerName = "Eve\x1B[31m\x01\t";
+    fixture.records.options.OnlineUserName = std::string("nul\0inside", 10);
+    fixture.records.counters.GamesStarted = 3;
+    fixture.Save();
+    EXPECT_TRUE(fixture.FileBytes().contains("Name=$'Eve\\x1B[31m\\x01\\t'\n"));
+
+    fixture.records.options = Options{};
+    fixture.records.counters = {};
+    fixture.Open();
+    fixture.Load();
+    EXPECT_EQ(fixture.records.options.PlayerName, "Eve\x1B[31m\x01\t");
+    EXPECT_EQ(fixture.records.options.OnlineUserName, std::string("nul\0inside", 10));
+    EXPECT_EQ(fixture.records.counters.GamesStarted, 3);
+    EXPECT_EQ(fixture.store->Read(u"Product", u"RunDirectory", {}), fixture.appPath);
+    EXPECT_FALSE(QFileInfo::exists(fixture.path + ".bak"));
+    EXPECT_TRUE(fixture.records.fake.messages.empty());
+}
+
+TEST(SettingsStoreFile, aSaveKeepsTheLineEndOfEveryLineItDoesNotChange) {
+    SettingsFixture fixture;
+    fixture.WriteFile("; note\n[Mine]\r\nKey=1\r\r\n[User]\r\nName=Ann\r\n");
+    fixture.Load();
+    fixture.Save();
+    fixture.records.counters.GamesStarted = 1;
+    fixture.Save();
+    const QByteArray text = fixture.FileBytes();
+    EXPECT_TRUE(text.startsWith("; note\n[Mine]\r\nKey=1\r\r\n[User]\r\nName=Ann\r\nSound=2\r\n")) << text.constData();
+    EXPECT_TRUE(text.contains("\r\nGamesStarted=1\r\n"));
+    EXPECT_EQ(text.count("\r\n"), text.count("\n") - 1);  // the one plain line end is the note's own
+}
+
+// Each stored field is changed alone to another value it may hold.
+void ChangeField(const StoredField& field, const StoredValue& value) {
+    std::visit([&](auto* target) {
+        using Target = std::remove_cvref_t<decltype(*target)>;
+        if constexpr (std::is_same_v<Target, std::string>) *target += "x";
+        else if constexpr (std::is_same_v<Target, bool>) *target = !*target;
+        else if constexpr (std::is_same_v<Target, QString>) {}
+        else {
+            const int64_t lowest = std::max<int64_t>(value.Lowest, std::numeric_limits<Target>::min());
+            *target = static_cast<Target>(*target == lowest ? lowest + 1 : lowest);
+        }
+    }, field);
+}
+
+TEST(SettingsStoreFile, aChangeToAnyOneStoredFieldAloneReachesTheFileAndComesBack) {
+    SettingsFixture fixture;
+    fixture.Load();
+    fixture.Save();
+    const StoredRecords records{fixture.records.state, fixture.records.options, fixture.records.counters,
+                                fixture.records.highScores, fixture.appPath};
+    int changed = 0;
+    for (const StoredValue& value : StoredValueTable()) {
+        if (!value.Loaded) continue;
+        const QByteArray before = fixture.FileBytes();
+        const QString oldText = StoredText(value, records);
+        ChangeField(value.Field(records, value.Rank, value.Size), value);
+        const QString newText = StoredText(value, records);
+        ASSERT_NE(newText, oldText) << value.Key.toStdString();
+        fixture.Save();
+        EXPECT_NE(fixture.FileBytes(), before) << value.Section.toStdString() << "/" << value.Key.toStdString();
+        EXPECT_EQ(fixture.store->Read(value.Section, value.ReadKey, {}), newText) << value.Key.toStdString();
+        ++changed;
+    }
+    EXPECT_EQ(changed, 117);  // all but the program folder and the version, which the player cannot change
+
+    // And the next start reads every one of them back.
+    const QStringList saved = [&] {
+        QStringList texts;
+        for (const StoredValue& value : StoredValueTable()) texts << StoredText(value, records);
+        return texts;
+    }();
+    fixture.records.options = Options{};
+    fixture.records.counters = {};
+    fixture.records.highScores.Reset();
+    fixture.Open();
+    fixture.Load();
+    for (size_t index = 0; index < StoredValueTable().size(); ++index)
+        EXPECT_EQ(StoredText(StoredValueTable()[index], records), saved[static_cast<qsizetype>(index)]);
 }
 
 }  // namespace

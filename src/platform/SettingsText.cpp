@@ -1,0 +1,39 @@
+#include "platform/SettingsText.h"
+
+#include <QStringDecoder>
+
+namespace quandrelo {
+
+namespace {
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+}
+
+bool LooksLikeSettingsText(QByteArrayView bytes) {
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 && code != '\t' && code != '\n' && code != '\r' && code != '\f' && code != '\v')
+            return false;
+    }
+    return true;
+}
+
+SettingsText DecodeSettingsText(QByteArrayView bytes) {
+    SettingsText decoded;
+    if (bytes.startsWith(kByteOrderMark)) {
+        bytes = bytes.sliced(kByteOrderMark.size());
+        decoded.byteOrderMark = true;
+    }
+    // A second mark is text of the file's own and must come back on saving.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    decoded.text = utf8(bytes);
+    if (utf8.hasError()) decoded.text = QString::fromLatin1(bytes);
+    return decoded;
+}
+
+QByteArray EncodeSettingsText(const QString& text, bool byteOrderMark) {
+    QByteArray bytes = text.toUtf8();
+    if (byteOrderMark) bytes.prepend(kByteOrderMark.data(), kByteOrderMark.size());
+    return bytes;
+}
+
+}  // namespace quandrelo

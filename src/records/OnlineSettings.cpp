@@ -1,0 +1,81 @@
+#include "records/OnlineSettings.h"
+
+#include <QUrl>
+
+#include "platform/SettingsStore.h"
+
+namespace quandrelo {
+
+namespace {
+
+enum KeyIndex { kScoreServer, kScorePort, kHomePage, kPlimSetSite, kDesignerMail, kArtistMail };
+
+bool IsHost(QStringView text) {
+    if (text.isEmpty() || text.size() > 253) return false;
+    for (const QChar character : text)
+        if (character.unicode() > 0x7F || !(character.isLetterOrNumber() || QStringView(u".-:_").contains(character)))
+            return false;
+    return true;
+}
+
+bool IsPort(QStringView text) {
+    bool ok = false;
+    const int port = text.toInt(&ok, 10);
+    return ok && port >= 1 && port <= 65535;
+}
+
+// Only web pages: the address is handed to the document opener, which would
+// also open local files and programs.
+bool IsWebAddress(QStringView text) {
+    const QUrl url(text.toString(), QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == QStringLiteral("http") || url.scheme() == QStringLiteral("https")) &&
+           !url.host().isEmpty();
+}
+
+// One address and nothing else: a mail link built from it must not gain a
+// second recipient, a subject or a body.
+bool IsMailAddress(QStringView text) {
+    const qsizetype at = text.indexOf(u'@');
+    if (at <= 0 || at != text.lastIndexOf(u'@') || at == text.size() - 1) return false;
+    for (const QChar character : text)
+        if (character.isSpace() || character.unicode() < 0x20 || QStringView(u"?&#,;:<>()[]\\\"'%/").contains(character))
+            return false;
+    return IsHost(text.sliced(at + 1));
+}
+
+}  // namespace
+
+OnlineSettings::OnlineSettings(SettingsStore& store) : store_(store) {}
+
+const QString& OnlineSettings::Section() {
+    static const QString section = QStringLiteral("Online");
+    return section;
+}
+
+const std::vector<OnlineSettings::Key>& OnlineSettings::Keys() {
+    static const std::vector<Key> keys = {
+        {QStringLiteral("ScoreServer"), QStringLiteral("localhost"), IsHost},
+        {QStringLiteral("ScorePort"), QStringLiteral("5544"), IsPort},
+        {QStringLiteral("HomePageAddress"), QStringLiteral("http://localhost:5580"), IsWebAddress},
+        {QStringLiteral("PlimSetSite"), QStringLiteral("https://plimsets.quandrelo.org/"), IsWebAddress},
+        {QStringLiteral("DesignerMailAddress"), QStringLiteral("designer@quandrelo.org"), IsMailAddress},
+        {QStringLiteral("ArtistMailAddress"), QStringLiteral("artist@quandrelo.org"), IsMailAddress},
+    };
+    return keys;
+}
+
+QString OnlineSettings::Read(int index) {
+    const Key& key = Keys()[static_cast<size_t>(index)];
+    store_.Refresh();
+    const QString stored = store_.Read(Section(), key.Name, key.Default).trimmed();
+    return key.Accepts(stored) ? stored : key.Default;
+}
+
+QString OnlineSettings::ScoreServer() { return Read(kScoreServer); }
+uint16_t OnlineSettings::ScorePort() { return static_cast<uint16_t>(Read(kScorePort).toUInt()); }
+QString OnlineSettings::HomePageAddress() { return Read(kHomePage); }
+QString OnlineSettings::PlimSetSite() { return Read(kPlimSetSite); }
+QString OnlineSettings::DesignerMailAddress() { return Read(kDesignerMail); }
+QString OnlineSettings::ArtistMailAddress() { return Read(kArtistMail); }
+
+}  // namespace quandrelo

@@ -1,0 +1,222 @@
+#include "records/StoredValues.h"
+
+#include <limits>
+#include <optional>
+
+namespace quandrelo {
+
+namespace {
+
+const QString kProduct = QStringLiteral("Product");
+const QString kUser = QStringLiteral("User");
+const QString kStats = QStringLiteral("Stats");
+
+// A set is one folder below the sets folder: a stored name must not lead
+// anywhere else.
+bool IsPlainFolderName(const QString& name) {
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
+           !name.contains(u'/') && !name.contains(u'\\');
+}
+
+std::optional<bool> ParseFlag(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
+    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
+    return std::nullopt;
+}
+
+// A whole number of type T within [lowest, highest], or nothing.
+template <typename T>
+std::optional<T> ParseWhole(const QString& text, int64_t lowest, int64_t highest) {
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok, 10);
+    if (!ok || value < lowest || value > highest || value < std::numeric_limits<T>::min() ||
+        value > std::numeric_limits<T>::max())
+        return std::nullopt;
+    return static_cast<T>(value);
+}
+
+using Accessor = StoredField (*)(const StoredRecords&, int, int);
+
+StoredValue Stored(const QString& section, const QString& key, const char* fallback, Accessor field) {
+    StoredValue value;
+    value.Section = section;
+    value.Key = key;
+    value.ReadKey = key;
+    value.Default = QString::fromLatin1(fallback);
+    value.Field = field;
+    return value;
+}
+
+StoredValue Ranged(StoredValue value, int64_t lowest, int64_t highest) {
+    value.Lowest = lowest;
+    value.Highest = highest;
+    return value;
+}
+
+StoredValue ForInformation(const QString& section, const QString& key, Accessor field) {
+    StoredValue value = Stored(section, key, "", field);
+    value.Loaded = false;
+    return value;
+}
+
+const QString kCurrentVersion = QStringLiteral("1.5");
+
+std::vector<StoredValue> BuildTable() {
+    std::vector<StoredValue> table;
+    table.push_back(ForInformation(kProduct, QStringLiteral("RunDirectory"),
+                                   [](const StoredRecords& r, int, int) -> StoredField { return &r.AppPath; }));
+    table.push_back(ForInformation(kProduct, QStringLiteral("CurrentVersion"),
+                                   [](const StoredRecords&, int, int) -> StoredField { return &kCurrentVersion; }));
+
+    table.push_back(Ranged(Stored(kUser, QStringLiteral("Sound"), "2",
+                                  [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.SoundMode; }),
+                           1, 3));
+    table.push_back(Stored(kUser, QStringLiteral("Name"), "New Gamer",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.PlayerName; }));
+    StoredValue plimSet = Stored(kUser, QStringLiteral("PlimSet"), "default",
+                                 [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.PlimSetName; });
+    plimSet.Accepts = IsPlainFolderName;
+    table.push_back(plimSet);
+    table.push_back(Ranged(Stored(kUser, QStringLiteral("SizeOption"), "2",
+                                  [](const StoredRecords& r, int, int) -> StoredField { return &r.State.SizeOption; }),
+                           1, 5));
+    table.push_back(Ranged(Stored(kUser, QStringLiteral("BlockTypes"), "4",
+                                  [](const StoredRecords& r, int, int) -> StoredField { return &r.State.BlockTypes; }),
+                           3, 7));
+    table.push_back(Stored(kUser, QStringLiteral("Email"), "Anonymous",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.Email; }));
+    table.push_back(Stored(kUser, QStringLiteral("OnlineUserName"), "Anonymous",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.OnlineUserName; }));
+    table.push_back(Stored(kUser, QStringLiteral("CompeteOnline"), "True",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.CompeteOnline; }));
+
+    // "1HighScore1" / "1HighName1" up to "5HighScore10" / "5HighName10".
+    for (int size = 1; size <= HighScoreTable::kSizes; ++size) {
+        for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
+            const QString size_ = QString::number(size), rank_ = QString::number(rank);
+            StoredValue score = Stored(kStats, size_ + QStringLiteral("HighScore") + rank_, "0",
+                                       [](const StoredRecords& r, int k, int s) -> StoredField {
+                                           return &r.HighScores.At(k, s).Score;
+                                       });
+            StoredValue name = Stored(kStats, size_ + QStringLiteral("HighName") + rank_, "---",
+                                      [](const StoredRecords& r, int k, int s) -> StoredField {
+                                          return &r.HighScores.At(k, s).Name;
+                                      });
+            score.Rank = name.Rank = rank;
+            score.Size = name.Size = size;
+            table.push_back(score);
+            table.push_back(name);
+        }
+    }
+
+    table.push_back(Stored(kStats, QStringLiteral("GamesStarted"), "0",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.GamesStarted; }));
+    table.push_back(Stored(kStats, QStringLiteral("GamesCompleted"), "0",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.GamesCompleted; }));
+    table.push_back(Stored(kStats, QStringLiteral("BlocksCleared"), "0",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.BlocksCleared; }));
+    table.push_back(Stored(kStats, QStringLiteral("ClearTimes"), "0",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.ClearTimes; }));
+    table.push_back(Stored(kStats, QStringLiteral("LongestStreak"), "0",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.LongestStreak; }));
+    // Written "Gameswon" as the program always has; the store finds it again in any case.
+    StoredValue gamesWon = Stored(kStats, QStringLiteral("Gameswon"), "0",
+                                  [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.GamesWon; });
+    gamesWon.ReadKey = QStringLiteral("GamesWon");
+    table.push_back(gamesWon);
+    table.push_back(Stored(kStats, QStringLiteral("BlocksLeft"), "0",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.BlocksLeft; }));
+    table.push_back(Stored(kStats, QStringLiteral("TotalGameScore"), "0",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.TotalGameScore; }));
+
+    table.push_back(Stored(kUser, QStringLiteral("Animate"), "False",
+                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.Animate; }));
+    return table;
+}
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+}  // namespace
+
+const std::vector<StoredValue>& StoredValueTable() {
+    static const std::vector<StoredValue> table = BuildTable();
+    return table;
+}
+
+QString StoredText(const StoredValue& value, const StoredRecords& records) {
+    return std::visit(Overloaded{
+                          [](const std::string* text) { return QString::fromStdString(*text); },
+                          [](const bool* flag) { return *flag ? QStringLiteral("True") : QStringLiteral("False"); },
+                          [](const QString* text) { return *text; },
+                          [](const auto* whole) { return QString::number(*whole); },
+                      },
+                      value.Field(records, value.Rank, value.Size));
+}
+
+void LoadStoredValue(const StoredValue& value, const StoredRecords& records, const QString& stored) {
+    std::visit(Overloaded{
+                   [&](std::string* text) {
+                       const bool usable = !value.Accepts || value.Accepts(stored);
+                       *text = (usable ? stored : value.Default).toStdString();
+                   },
+                   [&](bool* flag) { *flag = ParseFlag(stored).value_or(ParseFlag(value.Default).value_or(false)); },
+                   [](const QString*) {},
+                   [&]<typename T>(T* whole) {
+                       *whole = ParseWhole<T>(stored, value.Lowest, value.Highest)
+                                    .value_or(ParseWhole<T>(value.Default, value.Lowest, value.Highest).value_or(0));
+                   },
+               },
+               value.Field(records, value.Rank, value.Size));
+}
+
+StoredSnapshot StoredSnapshot::Of(const StoredRecords& records) {
+    StoredSnapshot snapshot;
+    snapshot.values_.reserve(StoredValueTable().size());
+    for (const StoredValue& value : StoredValueTable()) {
+        snapshot.values_.push_back(std::visit(Overloaded{
+                                                  [](const std::string* text) -> Held { return *text; },
+                                                  [](const bool* flag) -> Held { return *flag; },
+                                                  [](const QString* text) -> Held { return *text; },
+                                                  [](const auto* whole) -> Held { return int64_t{*whole}; },
+                                              },
+                                              value.Field(records, value.Rank, value.Size)));
+    }
+    return snapshot;
+}
+
+bool StoredSnapshot::Matches(const StoredRecords& records) const {
+    const std::vector<StoredValue>& table = StoredValueTable();
+    if (values_.size() != table.size()) return false;
+    for (size_t index = 0; index < table.size(); ++index) {
+        const Held& held = values_[index];
+        const bool same = std::visit(Overloaded{
+                                         [&](const std::string* text) {
+                                             const auto* old = std::get_if<std::string>(&held);
+                                             return old && *old == *text;
+                                         },
+                                         [&](const bool* flag) {
+                                             const auto* old = std::get_if<bool>(&held);
+                                             return old && *old == *flag;
+                                         },
+                                         [&](const QString* text) {
+                                             const auto* old = std::get_if<QString>(&held);
+                                             return old && *old == *text;
+                                         },
+                                         [&](const auto* whole) {
+                                             const auto* old = std::get_if<int64_t>(&held);
+                                             return old && *old == int64_t{*whole};
+                                         },
+                                     },
+                                     table[index].Field(records, table[index].Rank, table[index].Size));
+        if (!same) return false;
+    }
+    return true;
+}
+
+}  // namespace quandrelo

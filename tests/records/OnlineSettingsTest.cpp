@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "SettingsFixture.h"
+#include "records/OnlineSettings.h"
+
+namespace quandrelo::testing {
+namespace {
+
+TEST(OnlineSettings, anEmptyFileGivesTheDefaultsAndTheFirstSaveWritesThemOnce) {
+    SettingsFixture fixture;
+    OnlineSettings online(*fixture.store);
+    EXPECT_EQ(online.ScoreServer(), QStringLiteral("localhost"));
+    EXPECT_EQ(online.ScorePort(), 5544);
+    EXPECT_EQ(online.HomePageAddress(), QStringLiteral("http://localhost:5580"));
+    EXPECT_EQ(online.PlimSetSite(), QStringLiteral("https://plimsets.quandrelo.org/"));
+    EXPECT_EQ(online.DesignerMailAddress(), QStringLiteral("designer@quandrelo.org"));
+    EXPECT_EQ(online.ArtistMailAddress(), QStringLiteral("artist@quandrelo.org"));
+
+    fixture.Load();
+    fixture.Save();
+    const QByteArray text = fixture.FileBytes();
+    EXPECT_TRUE(text.endsWith("[Online]\nScoreServer=localhost\nScorePort=5544\nHomePageAddress=http://localhost:5580\n"
+                              "PlimSetSite=https://plimsets.quandrelo.org/\nDesignerMailAddress=designer@quandrelo.org\n"
+                              "ArtistMailAddress=artist@quandrelo.org\n"))
+        << text.constData();
+    fixture.records.counters.GamesStarted = 1;
+    fixture.Save();
+    EXPECT_EQ(fixture.FileKeys().filter(QStringLiteral("Online/")).size(), 6);
+}
+
+TEST(OnlineSettings, aHandEditIsReadAfreshAndSurvivesEverySaveAndAnAbsentKeyComesBackOnce) {
+    SettingsFixture fixture;
+    fixture.Load();
+    fixture.Save();
+    OnlineSettings online(*fixture.store);
+    EXPECT_EQ(online.ScoreServer(), QStringLiteral("localhost"));
+
+    QByteArray text = fixture.FileBytes();
+    text.replace("ScoreServer=localhost\n", "scoreserver = scores.example.org \n");
+    text.replace("ScorePort=5544\n", "");
+    fixture.WriteFile(text);
+    EXPECT_EQ(online.ScoreServer(), QStringLiteral("scores.example.org"));  // the same object, no new start
+
+    fixture.records.counters.GamesStarted = 7;
+    fixture.Save();
+    fixture.records.counters.GamesStarted = 8;
+    fixture.Save();
+    text = fixture.FileBytes();
+    EXPECT_TRUE(text.contains("scoreserver = scores.example.org \n"));
+    EXPECT_EQ(text.count("ScorePort=5544\n"), 1);
+    EXPECT_EQ(online.ScoreServer(), QStringLiteral("scores.example.org"));
+    EXPECT_EQ(online.ScorePort(), 5544);
+}
+
+TEST(OnlineSettings, valuesThatCannotBeUsedGiveTheirDefaults) {
+    struct Case {
+        const char* port;
+        uint16_t expected;
+    };
+    for (const Case& test : {Case{"0", 5544}, Case{"65536", 5544}, Case{"-1", 5544}, Case{"80x", 5544},
+                             Case{"", 5544}, Case{"1", 1}, Case{"65535", 65535}, Case{" 6000 ", 6000}}) {
+        SettingsFixture fixture;
+        fixture.WriteFile(QByteArray("[Online]\nScorePort=") + test.port + "\n");
+        EXPECT_EQ(OnlineSettings(*fixture.store).ScorePort(), test.expected) << test.port;
+    }
+
+    SettingsFixture fixture;
+    fixture.WriteFile("[Online]\nScoreServer=evil host;rm\nHomePageAddress=file:///etc/passwd\n"
+                      "PlimSetSite=javascript:alert(1)\nDesignerMailAddress=me@x.org?cc=all@x.org\n"
+                      "ArtistMailAddress=art@studio.example\n");
+    OnlineSettings online(*fixture.store);
+    EXPECT_EQ(online.ScoreServer(), QStringLiteral("localhost"));
+    EXPECT_EQ(online.HomePageAddress(), QStringLiteral("http://localhost:5580"));
+    EXPECT_EQ(online.PlimSetSite(), QStringLiteral("https://plimsets.quandrelo.org/"));
+    EXPECT_EQ(online.DesignerMailAddress(), QStringLiteral("designer@quandrelo.org"));
+    EXPECT_EQ(online.ArtistMailAddress(), QStringLiteral("art@studio.example"));
+}
+
+}  // namespace
+}  // namespace quandrelo::testing
