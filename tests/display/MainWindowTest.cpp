@@ -148,7 +148,7 @@ TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
               (std::vector<std::string>{"mnuNewGame", "mnuMultiplayer", "mnus144", "mnuViewHigh", "mnuTop50",
                                         "mnuStatistics", "mnus2", "mnuExit"}));
     EXPECT_EQ(Names(window->Menus().options->actions()),
-              (std::vector<std::string>{"mnuBlock", "mnuSize", "mnufsdio", "mnuAnimate", "mnuSound", "mnuThemes",
+              (std::vector<std::string>{"mnuBlock", "mnuSize", "mnufsdio", "mnuAnimate", "mnuGroupPreview", "mnuSound", "mnuThemes",
                                         "mnudfa", "mnuCompete", "mnuCompSetup"}));
     EXPECT_EQ(Names(window->Menus().help->actions()),
               (std::vector<std::string>{"mnuHowToPlay", "mnus1", "mnuAbout"}));

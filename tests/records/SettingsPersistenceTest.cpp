@@ -360,7 +360,11 @@ TEST(SettingsStoreFile, aSaveThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) 
     EXPECT_NE(message.find(fixture.path.toStdString()), std::string::npos);
     EXPECT_EQ(fixture.records.fake.EventsStartingWith("message:"), std::vector<std::string>{"message:"});
 
-    EXPECT_NE(message.find("Not a directory"), std::string::npos) << message;
+    // The system's own reason follows the path, in whatever language the system speaks.
+    const std::string afterPath = "\": ";
+    const size_t reason = message.find(afterPath);
+    ASSERT_NE(reason, std::string::npos) << message;
+    EXPECT_GT(message.find(".\n\n", reason), reason + afterPath.size()) << "the reason is missing: " << message;
 
     // Play goes on with the records in memory, and later failures stay quiet.
     fixture.Save();
