@@ -20,6 +20,7 @@
 #include "records/HighScoreKeeper.h"
 #include "records/SettingsPersistence.h"
 #include "records/StatisticsWindow.h"
+#include "sets/DiskSetFiles.h"
 #include "sets/PlimSetLoader.h"
 #include "sets/SilentSoundEvents.h"
 
@@ -38,6 +39,7 @@ public:
 private:
     GamePorts Ports();
     void LinkWindows();
+    void LoadPlimSet();
 
     QString appPath_ = ProgramFolder();
 
@@ -54,6 +56,7 @@ private:
     QtMessageBoxes messages_;
     QtScreenMetrics screen_;
     OfflineScoreSubmission online_;
+    DiskSetFiles setFiles_;
     SilentSoundEvents sounds_;
     SettingsStore store_{SettingsStore::DefaultFilePath()};
     SettingsPersistence settings_{store_, {state_, options_, counters_, highScores_}, messages_, appPath_};
@@ -65,7 +68,7 @@ private:
     QtBoardView view_{state_, surfaces_, window_.Board(),
                       BoardViewHooks{[this](int16_t size) { window_.ShowSizeChecked(size); },
                                      [this] { window_.FitToBoard(); }}};
-    PlimSetLoader plimSets_{appPath_, options_, surfaces_, window_, [this] { return window_.Board().OuterSize(); }};
+    PlimSetLoader plimSets_{appPath_, options_, window_, setFiles_};
     GameOverWindow results_{sounds_, [this] { game_.NewGame(); }};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
@@ -94,9 +97,16 @@ void Program::LinkWindows() {
     results_.SetOwner(&window_);
     highScoreKeeper_.SetParentWindow(&window_);
     highScoreKeeper_.SetActions({[this] { game_.NewGame(); }, {}, {}});
-    window_.Link({&game_, &view_, &settings_, [this] { plimSets_.LoadPlimSet(); }});
+    window_.Link({&game_, &view_, &settings_, [this] { LoadPlimSet(); }});
     window_.showHighScores = [this] { highScoreKeeper_.ShowHighScoresTable(); };
     window_.showStatistics = [this] { ShowStatistics(counters_, state_, settings_, messages_, &window_); };
+}
+
+void Program::LoadPlimSet() {
+    const LoadedPlimSet set = plimSets_.LoadPlimSet();
+    surfaces_.UsePlimSet(set.Strip, set.Background, set.TextColor);
+    const QSize board = window_.Board().OuterSize();
+    surfaces_.ScaleBackground(board.width(), board.height());
 }
 
 int Program::Main() {
@@ -104,7 +114,7 @@ int Program::Main() {
     random_ = ClockRandom();  // seeded from the time of day
     CheckFirstRun(store_);
     settings_.LoadSettings(game_, window_);
-    plimSets_.LoadPlimSet();
+    LoadPlimSet();
     game_.NewGame();
     window_.show();
     return QApplication::exec();

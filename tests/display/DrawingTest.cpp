@@ -9,11 +9,8 @@
 
 #include "look/DefaultPictures.h"
 #include "display/WorkSurfaces.h"
-#include "game/GameState.h"
 #include "platform/Surface.h"
 #include "platform/TransBlt.h"
-#include "sets/PlimSetLoader.h"
-#include "sets/PlimSetMenu.h"
 #include "support/TestApplication.h"
 
 namespace quandrelo {
@@ -194,29 +191,16 @@ TEST(WorkSurfaces, ScaleBackgroundReadsBlackPastASmallerPicture) {
     EXPECT_EQ(surfaces.picScaleBG.pixel(1000, 400), qRgb(0, 0, 0));
 }
 
-class RecordingMarks final : public PlimSetMenuMarks {
-public:
-    void CheckPlimSetEntry(PlimSetEntry entry) override { checked.push_back(entry); }
-    std::vector<PlimSetEntry> checked;
-};
-
-TEST(PlimSetLoader, LoadsTheBuiltInPicturesMarksTheSetAndFitsTheBoard) {
-    testing::TestApplication();
-    Options options;
-    options.PlimSetName = "Stars";
+TEST(WorkSurfaces, UsePlimSetCutsTheStripAndKeepsTheBackgroundAndColour) {
     WorkSurfaces surfaces;
-    surfaces.TextColor = 255;
-    RecordingMarks marks;
-    PlimSetLoader loader(QStringLiteral("/nowhere/"), options, surfaces, marks, [] { return QSize(545, 365); });
+    const QImage background = Filled(720, 480, qRgb(0, 160, 0));
 
-    loader.LoadPlimSet();
+    surfaces.UsePlimSet(SlottedStrip(300, 30), background, 255);
 
-    EXPECT_EQ(marks.checked, std::vector<PlimSetEntry>{PlimSetEntry::Stars});
-    EXPECT_EQ(surfaces.TextColor, 16777215);
-    EXPECT_EQ(surfaces.picBG, DefaultBackground());
-    EXPECT_EQ(surfaces.picBlock(1), DefaultBlockStrip().copy(0, 0, 30, 30));
-    EXPECT_EQ(surfaces.picSkull, DefaultBlockStrip().copy(270, 0, 30, 30));
-    EXPECT_EQ(surfaces.picScaleBG.size(), QSize(545, 365));
+    EXPECT_TRUE(AllPixels(surfaces.picBlock(3), qRgb(50, 0, 0)));
+    EXPECT_TRUE(AllPixels(surfaces.picSkull, qRgb(190, 0, 0)));
+    EXPECT_EQ(surfaces.picBG, background);
+    EXPECT_EQ(surfaces.TextColor, 255);
 }
 
 }  // namespace
