@@ -22,7 +22,8 @@
 #include "records/StatisticsWindow.h"
 #include "sets/DiskSetFiles.h"
 #include "sets/PlimSetLoader.h"
-#include "sets/SilentSoundEvents.h"
+#include "sets/SdlSoundPlayer.h"
+#include "sets/SoundEventPlayer.h"
 
 namespace quandrelo {
 
@@ -57,9 +58,10 @@ private:
     QtScreenMetrics screen_;
     OfflineScoreSubmission online_;
     DiskSetFiles setFiles_;
-    SilentSoundEvents sounds_;
+    SdlSoundPlayer soundPlayer_;
     SettingsStore store_{SettingsStore::DefaultFilePath()};
     SettingsPersistence settings_{store_, {state_, options_, counters_, highScores_}, messages_, appPath_};
+    SoundEventPlayer sounds_{appPath_, options_, setFiles_, soundPlayer_, settings_};
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_};
 
     // Windows and surfaces.
