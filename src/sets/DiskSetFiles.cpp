@@ -29,11 +29,13 @@ bool IsHiddenName(const QString& name) { return name.startsWith(u'.'); }
 
 std::optional<QStringList> EntryNames(const QString& folder) {
     std::error_code error;
-    fs::directory_iterator entries(ToPath(folder), error);
+    fs::directory_iterator entry(ToPath(folder), error);
     if (error) return std::nullopt;
     QStringList names;
-    for (const fs::directory_entry& entry : entries)
-        names.append(QFile::decodeName(QByteArray::fromStdString(entry.path().filename().native())));
+    // Stepped with an error code: a folder that changes while it is listed
+    // ends the listing instead of throwing.
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error))
+        names.append(QFile::decodeName(QByteArray::fromStdString(entry->path().filename().native())));
     return names;
 }
 
