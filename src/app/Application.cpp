@@ -21,6 +21,7 @@
 #include "records/SettingsPersistence.h"
 #include "records/StatisticsWindow.h"
 #include "sets/DiskSetFiles.h"
+#include "sets/PlimSetBrowser.h"
 #include "sets/PlimSetLoader.h"
 #include "sets/SdlSoundPlayer.h"
 #include "sets/SoundEventPlayer.h"
@@ -102,6 +103,11 @@ void Program::LinkWindows() {
     window_.Link({&game_, &view_, &settings_, [this] { LoadPlimSet(); }});
     window_.showHighScores = [this] { highScoreKeeper_.ShowHighScoresTable(); };
     window_.showStatistics = [this] { ShowStatistics(counters_, state_, settings_, messages_, &window_); };
+    // The download site's address comes with the program's web links.
+    window_.showPlimSetBrowser = [this] {
+        PlimSetBrowser::Open(appPath_, options_, setFiles_, messages_,
+                             {[this] { LoadPlimSet(); }, [this] { view_.DrawBoard(); }, {}}, &window_);
+    };
 }
 
 void Program::LoadPlimSet() {

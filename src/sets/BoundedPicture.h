@@ -10,6 +10,10 @@ namespace quandrelo {
 // cannot make the game allocate gigabytes.
 inline constexpr QSize kLargestSetPicture{4096, 4096};
 
+// A block strip is cut into ten 30 x 30 slots side by side; a smaller one
+// would leave holes, so it is not used.
+inline constexpr QSize kSmallestStrip{300, 30};
+
 // The picture in `path` as RGB32, or a null image when it cannot be read as a
 // picture, fails part way, or claims a size smaller than `minimum` or larger
 // than kLargestSetPicture. The size is checked before any pixel is decoded.

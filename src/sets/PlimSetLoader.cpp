@@ -12,8 +12,6 @@ namespace quandrelo {
 
 namespace {
 
-// The strip is cut into ten 30 x 30 slots; a smaller one would leave holes.
-constexpr QSize kSmallestStrip{300, 30};
 constexpr QSize kSmallestBackground{1, 1};
 
 QImage PictureOr(const SetFiles& files, const QString& folder, const QString& fileName, QSize minimum,
