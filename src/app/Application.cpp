@@ -16,6 +16,7 @@
 #include "online/OfflineScoreSubmission.h"
 #include "platform/BlockingPacer.h"
 #include "platform/ClockRandom.h"
+#include "platform/DesktopOpener.h"
 #include "platform/DisplaySettingsLauncher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
@@ -25,9 +26,13 @@
 #include "records/FirstRun.h"
 #include "records/HighScoreKeeper.h"
 #include "records/SettingsPersistence.h"
+#include "records/OnlineSettings.h"
 #include "records/StatisticsWindow.h"
+#include "sets/DiskSetFiles.h"
+#include "sets/PlimSetBrowser.h"
 #include "sets/PlimSetLoader.h"
-#include "sets/SilentSoundEvents.h"
+#include "sets/SdlSoundPlayer.h"
+#include "sets/SoundEventPlayer.h"
 
 namespace quandrelo {
 
@@ -48,6 +53,8 @@ private:
     void Connect();
     void ConnectGroupPreview();
     void UpdateGroupPreview();
+    void OpenPlimSetBrowser();
+    void LoadPlimSet();
     void LoadChosenPlimSet(const QString& setName);
 
     QString appPath_ = ProgramFolder();
@@ -70,11 +77,15 @@ private:
     QtMessageBoxes messages_{&window_};
     QtScreenMetrics screen_;
     OfflineScoreSubmission online_;
-    SilentSoundEvents sounds_;
+    DiskSetFiles setFiles_;
+    SdlSoundPlayer soundPlayer_;
     SettingsStore store_{SettingsStore::DefaultFilePath()};
     SettingsPersistence settings_{store_, {state_, options_, counters_, highScores_}, messages_, appPath_};
+    SoundEventPlayer sounds_{appPath_, options_, setFiles_, soundPlayer_, settings_};
+    OnlineSettings onlineAddresses_{store_};
+    QtDesktopOpener opener_;
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
-    PlimSetLoader plimSets_{appPath_, options_, surfaces_, window_, [this] { return window_.Board().OuterSize(); }};
+    PlimSetLoader plimSets_{appPath_, options_, window_, setFiles_};
     GameOverWindow results_{sounds_, &window_};
     ComfortSettings comforts_{store_, settings_};
     std::optional<std::pair<int, int>> pointerCell_;  // where the pointer or keyboard cursor rests
@@ -111,6 +122,7 @@ void Program::Connect() {
     QObject::connect(&highScoreKeeper_, &HighScoreKeeper::NewGameRequested, newGame);
 
     QObject::connect(&window_, &MainWindow::PlimSetChosen, [this](const QString& name) { LoadChosenPlimSet(name); });
+    QObject::connect(&window_, &MainWindow::PlimSetBrowserRequested, [this] { OpenPlimSetBrowser(); });
 
     QObject::connect(&window_, &MainWindow::HighScoresRequested, [this] { highScoreKeeper_.ShowHighScoresTable(); });
     QObject::connect(&window_, &MainWindow::StatisticsRequested,
@@ -151,9 +163,28 @@ void Program::UpdateGroupPreview() {
         view_.HideGroupPreview();
 }
 
+void Program::OpenPlimSetBrowser() {
+    if (!PlimSetBrowser::SetsFolderListed(appPath_, setFiles_, messages_)) return;
+    PlimSetBrowser browser(appPath_, options_, setFiles_, messages_, &window_);
+    if (!browser.Filled()) return;
+    QObject::connect(&browser, &PlimSetBrowser::SetChosen, [this](const QString& name) { LoadChosenPlimSet(name); });
+    QObject::connect(&browser, &PlimSetBrowser::DownloadSiteRequested,
+                     [this] { opener_.Open(QUrl(onlineAddresses_.PlimSetSite())); });
+    browser.exec();
+}
+
+// The set named by Options::PlimSetName becomes current: its pictures go to
+// the work surfaces, its background stretched over the board as it is now.
+void Program::LoadPlimSet() {
+    const LoadedPlimSet set = plimSets_.LoadPlimSet();
+    surfaces_.UsePlimSet(set.Strip, set.Background, set.TextColor);
+    const QSize board = window_.Board().OuterSize();
+    surfaces_.ScaleBackground(board.width(), board.height());
+}
+
 void Program::LoadChosenPlimSet(const QString& setName) {
     options_.PlimSetName = setName.toStdString();
-    plimSets_.LoadPlimSet();
+    LoadPlimSet();
     view_.DrawBoard();
 }
 
@@ -162,7 +193,7 @@ int Program::Main() {
     random_ = ClockRandom();  // seeded from the time of day
     CheckFirstRun(store_);
     settings_.LoadSettings(game_, window_);
-    plimSets_.LoadPlimSet();
+    LoadPlimSet();
     game_.NewGame();
     window_.SyncMenuMarks();
     window_.SetGroupPreviewChecked(comforts_.GroupPreview());

@@ -31,6 +31,13 @@ void WorkSurfaces::CutBlockStrip() {
     CutSlot(strip, 9, picSkull);
 }
 
+void WorkSurfaces::UsePlimSet(const QImage& strip, const QImage& background, int32_t textColor) {
+    picThemeBlock = strip;
+    picBG = background;
+    TextColor = textColor;
+    CutBlockStrip();
+}
+
 void WorkSurfaces::ScaleBackground(int outerWidth, int outerHeight) {
     if (outerWidth <= 0 || outerHeight <= 0) return;
     EnsureSurface(picScaleBG, outerWidth, outerHeight);

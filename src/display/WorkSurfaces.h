@@ -27,6 +27,11 @@ public:
     // beyond the edge of a smaller strip read black.
     void CutBlockStrip();
 
+    // Makes a loaded Plim Set current: its strip (cut into the sprites at
+    // once), its background and its text colour. The caller then stretches the
+    // background with ScaleBackground at the board's size.
+    void UsePlimSet(const QImage& strip, const QImage& background, int32_t textColor);
+
     // Stretches the top-left 720 x 480 of picBG over picScaleBG at the board
     // surface's outer size; past the edge of a smaller picture it reads black.
     void ScaleBackground(int outerWidth, int outerHeight);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "online/OnlineAddresses.h"
+
 namespace quandrelo {
 
 class SettingsStore;
@@ -13,16 +15,16 @@ class SettingsStore;
 // settings file. A player or an administrator edits them by hand, so the game
 // never rewrites them; each value is read afresh where it is used, and a
 // value that cannot be used gives its default.
-class OnlineSettings {
+class OnlineSettings final : public OnlineAddresses {
 public:
     explicit OnlineSettings(SettingsStore& store);
 
-    QString ScoreServer();          // a host name or address
-    uint16_t ScorePort();           // 1 to 65535
-    QString HomePageAddress();      // an http or https address
-    QString PlimSetSite();          // an http or https address
-    QString DesignerMailAddress();  // name@domain
-    QString ArtistMailAddress();    // name@domain
+    QString ScoreServer() override;          // a host name or address
+    uint16_t ScorePort() override;           // 1 to 65535
+    QString HomePageAddress() override;      // an http or https address
+    QString PlimSetSite() override;          // an http or https address
+    QString DesignerMailAddress() override;  // name@domain
+    QString ArtistMailAddress() override;    // name@domain
 
     struct Key {
         QString Name;

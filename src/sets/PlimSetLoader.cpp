@@ -1,34 +1,55 @@
 #include "sets/PlimSetLoader.h"
 
-#include "look/DefaultPictures.h"
-#include "display/WorkSurfaces.h"
 #include "game/GameState.h"
+#include "look/DefaultPictures.h"
+#include "sets/BoundedPicture.h"
 #include "sets/PlimSetMenu.h"
+#include "sets/SetFiles.h"
+#include "sets/SetFolders.h"
+#include "sets/TextLines.h"
 
 namespace quandrelo {
 
 namespace {
 
-constexpr int32_t kWhite = 16777215;
+constexpr QSize kSmallestBackground{1, 1};
+
+QImage PictureOr(const SetFiles& files, const QString& folder, const QString& fileName, QSize minimum,
+                 const QImage& builtIn) {
+    if (folder.isEmpty()) return builtIn;
+    const QString path = files.FindPresentFile(folder, fileName);
+    if (path.isEmpty()) return builtIn;
+    QImage picture = ReadBoundedPicture(path, minimum);
+    return picture.isNull() ? builtIn : picture;
+}
+
+int32_t TextColorOf(const SetFiles& files, const QString& folder) {
+    if (folder.isEmpty()) return kWhiteTextColor;
+    const QString path = files.FindPresentFile(folder, kAuthorFileName);
+    if (path.isEmpty()) return kWhiteTextColor;
+    const std::optional<QStringList> lines = files.ReadTextLines(path);
+    return lines ? TextColorFromAuthorLines(*lines) : kWhiteTextColor;
+}
 
 }  // namespace
 
-PlimSetLoader::PlimSetLoader(QString appPath, Options& options, WorkSurfaces& surfaces, PlimSetMenuMarks& marks,
-                             std::function<QSize()> boardOuterSize)
-    : appPath_(std::move(appPath)),
-      options_(options),
-      surfaces_(surfaces),
-      marks_(marks),
-      boardOuterSize_(std::move(boardOuterSize)) {}
+PlimSetLoader::PlimSetLoader(QString appPath, Options& options, PlimSetMenuMarks& marks, const SetFiles& files)
+    : appPath_(std::move(appPath)), options_(options), marks_(marks), files_(files) {}
 
-void PlimSetLoader::LoadPlimSet() {
+LoadedPlimSet PlimSetLoader::LoadPlimSet() {
+    QString folder = FindPlimSetFolder(files_, appPath_, QString::fromStdString(options_.PlimSetName));
+    if (folder.isEmpty()) {
+        options_.PlimSetName = kDefaultSetName.toStdString();
+        // The default set needs no folder: without one the built-in pictures stand in.
+        folder = FindPlimSetFolder(files_, appPath_, kDefaultSetName);
+    }
     marks_.CheckPlimSetEntry(EntryForSetName(options_.PlimSetName));
-    surfaces_.picThemeBlock = DefaultBlockStrip();
-    surfaces_.picBG = DefaultBackground();
-    surfaces_.TextColor = kWhite;
-    surfaces_.CutBlockStrip();
-    const QSize board = boardOuterSize_ ? boardOuterSize_() : QSize();
-    surfaces_.ScaleBackground(board.width(), board.height());
+
+    LoadedPlimSet set;
+    set.Strip = PictureOr(files_, folder, kBlocksFileName, kSmallestStrip, DefaultBlockStrip());
+    set.Background = PictureOr(files_, folder, kBackgroundFileName, kSmallestBackground, DefaultBackground());
+    set.TextColor = TextColorOf(files_, folder);
+    return set;
 }
 
 }  // namespace quandrelo

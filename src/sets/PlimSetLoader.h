@@ -1,36 +1,33 @@
 #pragma once
 
-#include <QSize>
 #include <QString>
 
-#include <functional>
+#include "sets/LoadedPlimSet.h"
 
 namespace quandrelo {
 
 struct Options;
-class WorkSurfaces;
 class PlimSetMenuMarks;
+class SetFiles;
 
 // LoadPlimSet: makes the set named by Options::PlimSetName the current one.
-// For now every name gets the built-in pictures and white text; reading a
-// set's own folder below AppPath comes next.
 class PlimSetLoader {
 public:
-    // `boardOuterSize` gives the board surface's current outer size in pixels.
-    PlimSetLoader(QString appPath, Options& options, WorkSurfaces& surfaces, PlimSetMenuMarks& marks,
-                  std::function<QSize()> boardOuterSize);
+    // `appPath` is the program's folder, ending in "/".
+    PlimSetLoader(QString appPath, Options& options, PlimSetMenuMarks& marks, const SetFiles& files);
 
-    // Marks the set in the Plim Sets menu, loads its strip and background into
-    // the work surfaces, cuts the sprites, sets TextColor and stretches the
-    // background to the board. Does not redraw the board.
-    void LoadPlimSet();
+    // Checks the set's entry in the Plim Sets menu and reads its strip,
+    // background and text colour. A set whose folder does not count as present
+    // becomes "default"; every file the set lacks, or that cannot be read as
+    // it should, is replaced by the built-in picture or white. The caller hands
+    // the result to the work surfaces; nothing is drawn here.
+    LoadedPlimSet LoadPlimSet();
 
 private:
     QString appPath_;
     Options& options_;
-    WorkSurfaces& surfaces_;
     PlimSetMenuMarks& marks_;
-    std::function<QSize()> boardOuterSize_;
+    const SetFiles& files_;
 };
 
 }  // namespace quandrelo

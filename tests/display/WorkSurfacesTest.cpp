@@ -75,5 +75,18 @@ TEST(WorkSurfaces, ScaleBackgroundReadsBlackPastASmallerPicture) {
     EXPECT_EQ(surfaces.picScaleBG.pixel(1000, 400), qRgb(0, 0, 0));
 }
 
+TEST(WorkSurfaces, UsePlimSetCutsTheStripAndKeepsTheBackgroundAndColour) {
+    WorkSurfaces surfaces;
+    const QImage background = Filled(720, 480, qRgb(0, 160, 0));
+
+    surfaces.UsePlimSet(SlottedStrip(300, 30), background, 255);
+
+    EXPECT_TRUE(AllPixels(surfaces.picBlock(3), qRgb(50, 0, 0)));
+    EXPECT_TRUE(AllPixels(surfaces.picSkull, qRgb(190, 0, 0)));
+    EXPECT_EQ(surfaces.picBG, background);
+    EXPECT_EQ(surfaces.TextColor, 255);
+}
+
+
 }  // namespace
 }  // namespace quandrelo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace quandrelo {
+
+// What a loaded Plim Set gives the display: its block strip (at least
+// 300 x 30), its background and the colour of the board's texts (0x00BBGGRR).
+// The built-in pictures and white have already stood in for whatever the set
+// lacks.
+struct LoadedPlimSet {
+    QImage Strip;
+    QImage Background;
+    int32_t TextColor = 16777215;
+};
+
+}  // namespace quandrelo

@@ -1,0 +1,191 @@
+#include "sets/PlimSetBrowser.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "game/GameState.h"
+#include "look/DefaultPictures.h"
+#include "look/DialogLook.h"
+#include "platform/Surface.h"
+#include "platform/TransBlt.h"
+#include "sets/PlimSetPreview.h"
+#include "sets/SetFiles.h"
+#include "sets/SetFolders.h"
+
+namespace quandrelo {
+
+namespace {
+
+// The layout in pixels (twips / 15).
+constexpr int kWidth = 471;
+constexpr int kHeight = 345;
+const QRect kListPlace(8, 24, 137, 251);
+const QRect kStripPlace(248, 8, 209, 33);
+const QRect kBackgroundPlace(160, 48, 300, 225);
+constexpr int kStripPreviewWidth = 210;  // the seven blocks
+constexpr int kSpriteHeight = 30;
+
+constexpr unsigned kBlack = 0x00000000;
+
+const QString kMissingFolderMessage = QStringLiteral(
+    "Your PlimSets directory is missing, you will need to re-install quandrelo to use different plimsets!");
+const QString kDownloadQuestion =
+    QStringLiteral("You must be connected to the internet to download new Plim Sets, would you like to proceed?");
+
+QFont BrowserFont(bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSizeF(9.75);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* AddBrowserLabel(QDialog& dialog, const QString& name, const QString& text, unsigned bgr, QRect place,
+                        bool bold) {
+    QLabel* label = AddDialogLabel(dialog, name, text, bgr, place);
+    label->setFont(BrowserFont(bold));
+    return label;
+}
+
+QPushButton* AddButton(QDialog& dialog, const QString& name, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, &dialog);
+    button->setObjectName(name);
+    ApplyButtonLook(*button);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPixmap Shown(const QImage& image) { return QPixmap::fromImage(image); }
+
+}  // namespace
+
+PlimSetBrowser::PlimSetBrowser(QString appPath, const Options& options, const SetFiles& files, MessageBoxes& messages,
+                               QWidget* owner)
+    : QDialog(owner), appPath_(std::move(appPath)), options_(options), files_(files), messages_(messages) {
+    setObjectName(QStringLiteral("frmLoadPlim"));
+    setWindowTitle(QStringLiteral("Load a Custom Plim Set"));
+    ApplyDialogLook(*this, kWidth, kHeight);
+    // This window alone has no backdrop picture: plain black.
+    QPalette black = palette();
+    black.setBrush(QPalette::Window, Qt::black);
+    setPalette(black);
+
+    AddBrowserLabel(*this, QStringLiteral("Label1"), QStringLiteral("Available Plim Sets:"), kDarkRed,
+                    QRect(8, 6, 152, 17), true);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("lstCustomSets"));
+    list_->setGeometry(kListPlace);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->installEventFilter(this);
+
+    AddBrowserLabel(*this, QStringLiteral("Label2_0"), QStringLiteral("Preview:"), kDarkRed, QRect(168, 16, 70, 17),
+                    true);
+    strip_ = new QLabel(this);
+    strip_->setObjectName(QStringLiteral("picBlocks"));
+    strip_->setGeometry(kStripPlace);
+    strip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    strip_->setStyleSheet(QStringLiteral("background-color: black;"));
+
+    background_ = new QLabel(this);
+    background_->setObjectName(QStringLiteral("picBack"));
+    background_->setGeometry(kBackgroundPlace);
+    background_->setScaledContents(true);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Shape1"));
+    frame->setGeometry(kBackgroundPlace);
+    frame->setStyleSheet(QStringLiteral("border: 2px solid %1; background: transparent;").arg(FromBgr(kDarkRed).name()));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    AddBrowserLabel(*this, QStringLiteral("Label2_1"), QStringLiteral("Author:"), kDarkRed, QRect(160, 280, 56, 17),
+                    true);
+    author_ = AddBrowserLabel(*this, QStringLiteral("lblAuthor"), QStringLiteral("Anonymous"), kDarkRed,
+                              QRect(216, 280, 241, 17), false);
+    status_ = AddBrowserLabel(*this, QStringLiteral("lblStatus"), QStringLiteral("All Plim Set Files Present!"),
+                              kLightBlue, QRect(160, 312, 297, 17), false);
+
+    auto* getMore = AddButton(*this, QStringLiteral("cmdGetMore"), QStringLiteral("&Get More!"), QRect(8, 280, 137, 25));
+    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), QRect(8, 312, 65, 25));
+    auto* cancel = AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QRect(80, 312, 65, 25));
+    connect(getMore, &QPushButton::clicked, this, &PlimSetBrowser::OfferDownloads);
+    connect(ok, &QPushButton::clicked, this, &PlimSetBrowser::ChooseSelected);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    stripPreview_ = MakeSurface(kStripPlace.width(), kStripPlace.height());
+    Fill();
+    connect(list_, &QListWidget::itemSelectionChanged, this, &PlimSetBrowser::Preview);
+    if (SelectedItem()) Preview();
+}
+
+bool PlimSetBrowser::SetsFolderListed(const QString& appPath, const SetFiles& files, MessageBoxes& messages) {
+    if (files.ListSetFolders(SetsRootOf(appPath))) return true;
+    messages.ShowMessage(kMissingFolderMessage.toStdString(), "", MessageButtons::Ok);
+    return false;
+}
+
+void PlimSetBrowser::Fill() {
+    const std::optional<QStringList> folders = files_.ListSetFolders(SetsRootOf(appPath_));
+    if (!folders) {
+        messages_.ShowMessage(kMissingFolderMessage.toStdString(), "", MessageButtons::Ok);
+        return;
+    }
+    filled_ = true;
+    // Already in the list's order: alphabetical without regard to case.
+    list_->addItems(*folders);
+    const QString current = QString::fromStdString(options_.PlimSetName).toLower();
+    for (int row = 0; row < list_->count(); ++row)
+        if (list_->item(row)->text().toLower() == current) {
+            list_->setCurrentRow(row);
+            break;
+        }
+}
+
+void PlimSetBrowser::Preview() {
+    const QListWidgetItem* item = SelectedItem();
+    if (!item) return;
+    const QString folder = SetsRootOf(appPath_) + item->text() + u'/';
+    const PlimSetPreview preview = PreviewPlimSet(files_, folder);
+
+    author_->setText(preview.Author);
+    background_->setPixmap(Shown(preview.Background.isNull() ? DefaultBackground() : preview.Background));
+
+    FillBlack(stripPreview_, stripPreview_.rect());
+    if (!preview.Strip.isNull())
+        TransBlt(stripPreview_, 0, 0, kStripPreviewWidth, kSpriteHeight, preview.Strip);
+    else
+        CopyRect(stripPreview_, 0, 0, stripPreview_.width(), stripPreview_.height(), DefaultBlockStrip(), 0, 0);
+    strip_->setPixmap(Shown(stripPreview_));
+
+    status_->setText(preview.Status());
+}
+
+void PlimSetBrowser::ChooseSelected() {
+    const QListWidgetItem* item = SelectedItem();
+    emit SetChosen(item ? item->text().toLower() : QString());
+    accept();
+}
+
+void PlimSetBrowser::OfferDownloads() {
+    if (messages_.ShowMessage(kDownloadQuestion.toStdString(), "", MessageButtons::YesNo) != MessageAnswer::Yes) return;
+    emit DownloadSiteRequested();
+}
+
+QListWidgetItem* PlimSetBrowser::SelectedItem() const {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+bool PlimSetBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseSelected();
+            return true;  // the list never sees it
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quandrelo

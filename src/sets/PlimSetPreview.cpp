@@ -1,0 +1,50 @@
+#include "sets/PlimSetPreview.h"
+
+#include "sets/BoundedPicture.h"
+#include "sets/SetFiles.h"
+#include "sets/SetFolders.h"
+
+namespace quandrelo {
+
+namespace {
+
+constexpr int kAuthorLength = 40;
+
+QString AuthorOf(const SetFiles& files, const QString& folder) {
+    const QString path = files.FindPresentFile(folder, kAuthorFileName);
+    if (path.isEmpty()) return QStringLiteral("Anonymous");
+    const std::optional<QStringList> lines = files.ReadTextLines(path);
+    // An author file without a single line credits nobody.
+    if (!lines || lines->isEmpty()) return QStringLiteral("Anonymous");
+    return lines->front().left(kAuthorLength);
+}
+
+}  // namespace
+
+QString PlimSetPreview::Status() const {
+    if (BackgroundPresent && StripPresent && SoundFiles == 9) return QStringLiteral("All Plim Set Files Present!");
+    QString status;
+    if (BackgroundPresent) status += QStringLiteral("Background + ");
+    if (StripPresent) status += QStringLiteral("Blocks Present + ");
+    return status + QString::number(SoundFiles) + QStringLiteral(" sound files!");
+}
+
+PlimSetPreview PreviewPlimSet(const SetFiles& files, const QString& folder) {
+    PlimSetPreview preview;
+    preview.Author = AuthorOf(files, folder);
+
+    if (const QString path = files.FindPresentFile(folder, kBackgroundFileName); !path.isEmpty()) {
+        preview.BackgroundPresent = true;
+        preview.Background = ReadBoundedPicture(path, QSize(1, 1));
+    }
+    if (const QString path = files.FindPresentFile(folder, kBlocksFileName); !path.isEmpty()) {
+        preview.StripPresent = true;
+        // The same rule as loading: a strip too small to cut is not shown either.
+        preview.Strip = ReadBoundedPicture(path, kSmallestStrip);
+    }
+    for (const char* event : kSoundEventNames)
+        if (!files.FindPresentFile(folder, SoundFileName(QLatin1String(event))).isEmpty()) ++preview.SoundFiles;
+    return preview;
+}
+
+}  // namespace quandrelo

@@ -1,0 +1,166 @@
+// The real SDL2_mixer player, heard through SDL's "disk" driver, which writes
+// exactly what was mixed (S16 stereo at 44.1 kHz) to a file: clips play whole
+// and in order, a new sound cuts the one playing, and files that are not WAVE
+// sounds play nothing.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <thread>
+
+#include "sets/SdlSoundPlayer.h"
+
+namespace quandrelo {
+namespace {
+
+constexpr int kRate = 44100;
+
+// S16 stereo frames of a sine tone.
+QByteArray Tone(int milliseconds, double frequency, int amplitude) {
+    const int frames = kRate * milliseconds / 1000;
+    QByteArray samples(frames * 4, '\0');
+    for (int i = 0; i < frames; ++i) {
+        const auto value = int16_t(std::lround(amplitude * std::sin(2 * std::numbers::pi * frequency * (i + 1) / kRate)));
+        qToLittleEndian(value, samples.data() + i * 4);
+        qToLittleEndian(value, samples.data() + i * 4 + 2);
+    }
+    return samples;
+}
+
+QByteArray WaveFile(const QByteArray& samples) {
+    QByteArray header(44, '\0');
+    auto put32 = [&](int offset, uint32_t value) { qToLittleEndian(value, header.data() + offset); };
+    auto put16 = [&](int offset, uint16_t value) { qToLittleEndian(value, header.data() + offset); };
+    header.replace(0, 4, "RIFF");
+    put32(4, uint32_t(36 + samples.size()));
+    header.replace(8, 8, "WAVEfmt ");
+    put32(16, 16);
+    put16(20, 1);  // PCM
+    put16(22, 2);
+    put32(24, kRate);
+    put32(28, kRate * 4);
+    put16(32, 4);
+    put16(34, 16);
+    header.replace(36, 4, "data");
+    put32(40, uint32_t(samples.size()));
+    return header + samples;
+}
+
+// How many frames of `clip`, from its first, follow `at` in `recording`.
+qsizetype FramesMatching(const QByteArray& recording, qsizetype at, const QByteArray& clip) {
+    qsizetype bytes = 0;
+    while (bytes < clip.size() && at + bytes < recording.size() && recording[at + bytes] == clip[bytes]) ++bytes;
+    return bytes / 4;
+}
+
+class SdlSoundPlayerTest : public ::testing::Test {
+protected:
+    SdlSoundPlayerTest() {
+        // Read by SDL when the player opens the device, on its first sound.
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(Path("out.raw")));
+    }
+    ~SdlSoundPlayerTest() override {
+        qunsetenv("SDL_AUDIODRIVER");
+        qunsetenv("SDL_DISKAUDIOFILE");
+    }
+
+    QString Path(const char* name) const { return folder.path() + u'/' + QLatin1String(name); }
+
+    QString WriteClip(const char* name, const QByteArray& samples) { return Write(name, WaveFile(samples)); }
+    QString Write(const char* name, const QByteArray& bytes) {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    // Closes the device, which flushes the recording, and returns it.
+    QByteArray Recording() {
+        player.reset();
+        QFile file(Path("out.raw"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<SdlSoundPlayer> player = std::make_unique<SdlSoundPlayer>();
+};
+
+TEST_F(SdlSoundPlayerTest, ShortClipsPlayWholeAndInOrder) {
+    const QByteArray first = Tone(30, 440, 8000);
+    const QByteArray second = Tone(80, 1000, 16000);
+    const QString firstPath = WriteClip("first.wav", first);
+    const QString secondPath = WriteClip("second.wav", second);
+
+    player->Play(firstPath, true);
+    player->Play(secondPath, true);
+    player->Play(firstPath, true);
+
+    const QByteArray recording = Recording();
+    const qsizetype firstAt = recording.indexOf(first);
+    ASSERT_GE(firstAt, 0) << "the 30 ms clip was not heard whole";
+    const qsizetype secondAt = recording.indexOf(second, firstAt + first.size());
+    ASSERT_GE(secondAt, 0) << "the 80 ms clip was not heard whole after the first";
+    EXPECT_GE(recording.indexOf(first, secondAt + second.size()), 0) << "the third clip was not heard whole";
+}
+
+TEST_F(SdlSoundPlayerTest, ANewSoundCutsTheOnePlaying) {
+    const QByteArray longClip = Tone(1000, 300, 12000);
+    const QByteArray shortClip = Tone(80, 1000, 16000);
+    const QString longPath = WriteClip("long.wav", longClip);
+    const QString shortPath = WriteClip("short.wav", shortClip);
+
+    player->Play(longPath, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    player->Play(shortPath, true);
+
+    const QByteArray recording = Recording();
+    const qsizetype longAt = recording.indexOf(longClip.left(4 * 441));
+    ASSERT_GE(longAt, 0) << "the long clip never started";
+    const qsizetype longFrames = FramesMatching(recording, longAt, longClip);
+    EXPECT_LT(longFrames, kRate / 2) << "the long clip went on after the new sound";
+    const qsizetype shortAt = recording.indexOf(shortClip, longAt);
+    ASSERT_GE(shortAt, 0) << "the new clip was not heard whole";
+    EXPECT_LE(shortAt, longAt + (longFrames + kRate / 20) * 4) << "the new clip came late";
+}
+
+TEST_F(SdlSoundPlayerTest, FilesThatAreNotPlayableWaveSoundsPlayNothing) {
+    const QByteArray clip = Tone(30, 440, 8000);
+    const QString good = WriteClip("good.wav", clip);
+    const QString text = Write("text.wav", "not a sound\r\n");
+    const QString badWave = Write("bad.wav", QByteArray("RIFF\x10\0\0\0WAVEjunkjunkjunk", 24));
+
+    player->Play(text, true);
+    player->Play(badWave, true);
+    player->Play(Path("missing.wav"), true);
+    player->Play(folder.path(), true);
+    player->Play(good, true);
+
+    const QByteArray recording = Recording();
+    const qsizetype at = recording.indexOf(clip);
+    ASSERT_GE(at, 0);
+    for (qsizetype i = 0; i < at; ++i) ASSERT_EQ(recording[i], '\0') << "something sounded before the clip";
+}
+
+TEST_F(SdlSoundPlayerTest, WithoutAUsableDeviceASynchronousSoundStillTakesItsLength) {
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    const QString clip = WriteClip("clip.wav", Tone(200, 440, 8000));
+
+    const auto start = std::chrono::steady_clock::now();
+    player->Play(clip, true);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    EXPECT_GE(elapsed, std::chrono::milliseconds(200));
+    EXPECT_LT(elapsed, std::chrono::seconds(5));  // it did not hang
+}
+
+}  // namespace
+}  // namespace quandrelo
