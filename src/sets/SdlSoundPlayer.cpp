@@ -5,7 +5,9 @@
 #include <SDL_mixer.h>
 
 #include <QFile>
+#include <QtEndian>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -30,6 +32,21 @@ bool OpenDevice() {
     return false;
 }
 
+// SDL allocates what a chunk's header claims before it reads the chunk, so a
+// few bytes claiming a gigabyte of sound would cost a gigabyte. Every size is
+// cut to what the file really holds; a whole file reads exactly as before.
+void ClampChunkSizes(QByteArray& wave) {
+    const auto store = [&wave](qsizetype at, quint32 value) { qToLittleEndian(value, wave.data() + at); };
+    store(4, static_cast<quint32>(wave.size() - 8));
+    qsizetype at = 12;
+    while (at + 8 <= wave.size()) {
+        const quint64 claimed = qFromLittleEndian<quint32>(wave.constData() + at + 4);
+        const quint64 held = static_cast<quint64>(wave.size() - (at + 8));
+        if (claimed > held) store(at + 4, static_cast<quint32>(held));
+        at += 8 + static_cast<qsizetype>(std::min(claimed, held)) + static_cast<qsizetype>(claimed & 1);
+    }
+}
+
 // The bytes of a RIFF WAVE file no larger than the cap; empty for anything else.
 QByteArray ReadWaveFile(const QString& path) {
     std::error_code error;
@@ -39,6 +56,7 @@ QByteArray ReadWaveFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly) || file.size() > SdlSoundPlayer::kMaxClipBytes) return {};
     QByteArray bytes = file.readAll();
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return {};
+    ClampChunkSizes(bytes);
     return bytes;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -51,6 +53,12 @@ QByteArray WaveFile(const QByteArray& samples) {
     header.replace(36, 4, "data");
     put32(40, uint32_t(samples.size()));
     return header + samples;
+}
+
+long PeakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // How many frames of `clip`, from its first, follow `at` in `recording`.
@@ -148,6 +156,21 @@ TEST_F(SdlSoundPlayerTest, FilesThatAreNotPlayableWaveSoundsPlayNothing) {
     const qsizetype at = recording.indexOf(clip);
     ASSERT_GE(at, 0);
     for (qsizetype i = 0; i < at; ++i) ASSERT_EQ(recording[i], '\0') << "something sounded before the clip";
+}
+
+// A header may claim far more sound than the file holds: the clip plays what
+// is there, and the claim costs no memory.
+TEST_F(SdlSoundPlayerTest, AClipClaimingMoreThanItsFileHoldsPlaysWhatIsThere) {
+    const QByteArray clip = Tone(30, 440, 8000);
+    QByteArray boastful = WaveFile(clip);
+    qToLittleEndian(uint32_t(0x53000080), boastful.data() + 40);  // about 1.4 GB of sound
+    const QString path = Write("boastful.wav", boastful);
+    const long before = PeakResidentKiB();
+
+    player->Play(path, true);
+
+    EXPECT_LT(PeakResidentKiB() - before, 64 * 1024) << "the claimed size was allocated";
+    EXPECT_GE(Recording().indexOf(clip), 0);
 }
 
 TEST_F(SdlSoundPlayerTest, WithoutAUsableDeviceASynchronousSoundStillTakesItsLength) {
