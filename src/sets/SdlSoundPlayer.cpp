@@ -1,11 +1,11 @@
 #include "sets/SdlSoundPlayer.h"
+#include "sets/WaveChunks.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <QFile>
-#include <QtEndian>
 
 #include <algorithm>
 #include <chrono>
@@ -30,21 +30,6 @@ bool OpenDevice() {
         return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
-}
-
-// SDL allocates what a chunk's header claims before it reads the chunk, so a
-// few bytes claiming a gigabyte of sound would cost a gigabyte. Every size is
-// cut to what the file really holds; a whole file reads exactly as before.
-void ClampChunkSizes(QByteArray& wave) {
-    const auto store = [&wave](qsizetype at, quint32 value) { qToLittleEndian(value, wave.data() + at); };
-    store(4, static_cast<quint32>(wave.size() - 8));
-    qsizetype at = 12;
-    while (at + 8 <= wave.size()) {
-        const quint64 claimed = qFromLittleEndian<quint32>(wave.constData() + at + 4);
-        const quint64 held = static_cast<quint64>(wave.size() - (at + 8));
-        if (claimed > held) store(at + 4, static_cast<quint32>(held));
-        at += 8 + static_cast<qsizetype>(std::min(claimed, held)) + static_cast<qsizetype>(claimed & 1);
-    }
 }
 
 // The bytes of a RIFF WAVE file no larger than the cap; empty for anything else.
