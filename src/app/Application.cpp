@@ -7,12 +7,18 @@
 #include "display/BoardSurface.h"
 #include "display/MainWindow.h"
 #include "display/QtBoardView.h"
+#include "display/QtCommandWindows.h"
 #include "display/WorkSurfaces.h"
 #include "game/Game.h"
+#include "game/TypedCommands.h"
 #include "display/GameOverWindow.h"
+#include "online/AboutWindow.h"
 #include "online/OfflineScoreSubmission.h"
+#include "online/OnlineAddresses.h"
+#include "online/WebLinks.h"
 #include "platform/BlockingPacer.h"
 #include "platform/ClockRandom.h"
+#include "platform/DesktopOpener.h"
 #include "platform/DisplaySettingsLauncher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
@@ -42,6 +48,7 @@ public:
 private:
     GamePorts Ports();
     void Connect();
+    void ConnectCommandsAndLinks();
     void LoadChosenPlimSet(const QString& setName);
 
     QString appPath_ = ProgramFolder();
@@ -72,6 +79,13 @@ private:
     GameOverWindow results_{sounds_, &window_};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
+
+    // The typed commands and the links to pages, mail and help.
+    QtCommandWindows commandWindows_{view_, window_.Board(), surfaces_, &window_};
+    TypedCommands typedCommands_{game_, options_, counters_, {&view_, &commandWindows_, &commandWindows_, &commandWindows_}};
+    DefaultOnlineAddresses addresses_;
+    QtDesktopOpener opener_;
+    WebLinks links_{state_, addresses_, opener_, appPath_};
 };
 
 Program::Program() { Connect(); }
@@ -93,6 +107,9 @@ GamePorts Program::Ports() {
 }
 
 void Program::Connect() {
+    // First, so that a closing save made while boards are regenerated stores
+    // the player's sound mode (see TypedCommands::StopRegenerating).
+    ConnectCommandsAndLinks();
     ConnectGameCommands(window_, game_);
     const auto newGame = [this] { game_.NewGame(); };
     QObject::connect(&results_, &GameOverWindow::NewGameRequested, newGame);
@@ -111,6 +128,26 @@ void Program::Connect() {
         QCoreApplication::exit(0);
     });
     QObject::connect(&window_, &MainWindow::ExitRequested, [] { QCoreApplication::exit(0); });
+}
+
+void Program::ConnectCommandsAndLinks() {
+    QObject::connect(&window_, &MainWindow::CharacterTyped,
+                     [this](QChar character) { typedCommands_.HandleTypedKey(character.unicode()); });
+    const auto stopRegenerating = [this] { typedCommands_.StopRegenerating(); };
+    QObject::connect(&window_, &MainWindow::CloseRequested, stopRegenerating);
+    QObject::connect(&window_, &MainWindow::ExitRequested, stopRegenerating);
+
+    QObject::connect(&window_, &MainWindow::WorldTop50Requested, [this] { links_.OpenWorldTop50(); });
+    // The table may show another size; the page is always that of the options.
+    QObject::connect(&highScoreKeeper_, &HighScoreKeeper::WorldTop50Requested, [this](int) { links_.OpenWorldTop50(); });
+    QObject::connect(&window_, &MainWindow::HowToPlayRequested, [this] { links_.OpenHowToPlay(); });
+    QObject::connect(&window_, &MainWindow::AboutRequested, [this] {
+        AboutWindow about(addresses_.HomePageAddress(), &window_);
+        QObject::connect(&about, &AboutWindow::DesignerMailRequested, [this] { links_.MailDesigner(); });
+        QObject::connect(&about, &AboutWindow::ArtistMailRequested, [this] { links_.MailArtist(); });
+        QObject::connect(&about, &AboutWindow::HomePageRequested, [this] { links_.OpenHomePage(); });
+        about.exec();
+    });
 }
 
 void Program::LoadChosenPlimSet(const QString& setName) {
