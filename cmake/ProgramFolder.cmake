@@ -36,5 +36,20 @@ foreach(relative IN LISTS quandrelo_shipped_files)
   list(APPEND stamps "${stamp}")
 endforeach()
 
+# The help page the game opens with F1, from help/ in the sources.
+foreach(help_file IN ITEMS help.html help.css blocks.png board.png strip-layout.png)
+  set(source "${PROJECT_SOURCE_DIR}/help/${help_file}")
+  set(target_file "${QUANDRELO_PROGRAM_FOLDER}/help/${help_file}")
+  set(stamp "${stamp_folder}/help_${help_file}")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${QUANDRELO_PROGRAM_FOLDER}/help"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${target_file}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+    DEPENDS "${source}"
+    COMMENT "Placing help/${help_file} in the program folder"
+    VERBATIM)
+  list(APPEND stamps "${stamp}")
+endforeach()
+
 add_custom_target(program-folder DEPENDS ${stamps})
 add_dependencies(quandrelo program-folder)

@@ -10,10 +10,15 @@
 #include "display/BoardSurface.h"
 #include "display/MainWindow.h"
 #include "display/QtBoardView.h"
+#include "display/QtCommandWindows.h"
 #include "display/WorkSurfaces.h"
 #include "game/Game.h"
+#include "game/TypedCommands.h"
 #include "display/GameOverWindow.h"
+#include "online/AboutWindow.h"
 #include "online/OfflineScoreSubmission.h"
+#include "online/OnlineAddresses.h"
+#include "online/WebLinks.h"
 #include "platform/BlockingPacer.h"
 #include "platform/ClockRandom.h"
 #include "platform/DesktopOpener.h"
@@ -55,6 +60,7 @@ private:
     void UpdateGroupPreview();
     void OpenPlimSetBrowser();
     void LoadPlimSet();
+    void ConnectCommandsAndLinks();
     void LoadChosenPlimSet(const QString& setName);
 
     QString appPath_ = ProgramFolder();
@@ -91,6 +97,11 @@ private:
     std::optional<std::pair<int, int>> pointerCell_;  // where the pointer or keyboard cursor rests
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
+
+    // The typed commands and the links to pages, mail and help.
+    QtCommandWindows commandWindows_{view_, window_.Board(), surfaces_, &window_};
+    TypedCommands typedCommands_{game_, options_, counters_, {&view_, &commandWindows_, &commandWindows_, &commandWindows_}};
+    WebLinks links_{state_, onlineAddresses_, opener_, appPath_};
 };
 
 Program::Program() { Connect(); }
@@ -112,6 +123,9 @@ GamePorts Program::Ports() {
 }
 
 void Program::Connect() {
+    // First, so that a closing save made while boards are regenerated stores
+    // the player's sound mode (see TypedCommands::StopRegenerating).
+    ConnectCommandsAndLinks();
     // Before the game commands: a click hides the preview before its turn starts.
     ConnectGroupPreview();
     ConnectGameCommands(window_, game_);
@@ -180,6 +194,26 @@ void Program::LoadPlimSet() {
     surfaces_.UsePlimSet(set.Strip, set.Background, set.TextColor);
     const QSize board = window_.Board().OuterSize();
     surfaces_.ScaleBackground(board.width(), board.height());
+}
+
+void Program::ConnectCommandsAndLinks() {
+    QObject::connect(&window_, &MainWindow::CharacterTyped,
+                     [this](QChar character) { typedCommands_.HandleTypedKey(character.unicode()); });
+    const auto stopRegenerating = [this] { typedCommands_.StopRegenerating(); };
+    QObject::connect(&window_, &MainWindow::CloseRequested, stopRegenerating);
+    QObject::connect(&window_, &MainWindow::ExitRequested, stopRegenerating);
+
+    QObject::connect(&window_, &MainWindow::WorldTop50Requested, [this] { links_.OpenWorldTop50(); });
+    // The table may show another size; the page is always that of the options.
+    QObject::connect(&highScoreKeeper_, &HighScoreKeeper::WorldTop50Requested, [this](int) { links_.OpenWorldTop50(); });
+    QObject::connect(&window_, &MainWindow::HowToPlayRequested, [this] { links_.OpenHowToPlay(); });
+    QObject::connect(&window_, &MainWindow::AboutRequested, [this] {
+        AboutWindow about(onlineAddresses_.HomePageAddress(), &window_);
+        QObject::connect(&about, &AboutWindow::DesignerMailRequested, [this] { links_.MailDesigner(); });
+        QObject::connect(&about, &AboutWindow::ArtistMailRequested, [this] { links_.MailArtist(); });
+        QObject::connect(&about, &AboutWindow::HomePageRequested, [this] { links_.OpenHomePage(); });
+        about.exec();
+    });
 }
 
 void Program::LoadChosenPlimSet(const QString& setName) {

@@ -40,6 +40,8 @@ public:
     // current text colour and size, and moves to the start of the next line.
     // It shows at the next refresh of the surface.
     void PrintText(const QString& text);
+    // Moves the text position down or up to `y`; x stays where the last print left it.
+    void MoveTextTo(double y) { text_.y = y; }
 
     // Tests pass a clock that does not really wait.
     void SetFrameClock(FrameClock& clock) { pacer_.SetClock(clock); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -100,6 +101,36 @@ public:
     virtual ~RandomSource() = default;
     // Uniform in [0, 1).
     virtual double NextUnit() = 0;
+};
+
+// Lets the window system handle every event waiting for the program: clicks,
+// menu commands and typed keys run nested inside this call, so whoever calls
+// it must expect the records to have changed when it returns.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    virtual void RunPendingEvents() = 0;
+};
+
+// A steady clock, for work that must end within a time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual int64_t Milliseconds() = 0;
+};
+
+// How many blocks of each type 1 to 7 are on the board.
+using BlockCounts = std::array<int16_t, 7>;
+
+// The windows of the typed commands.
+class CommandWindows {
+public:
+    virtual ~CommandWindows() = default;
+    // Prints one line over the board at the notice's place and shows it at
+    // once; the board underneath stays as it was.
+    virtual void PrintNotice(std::string_view text) = 0;
+    // frmBlockCount: shows the counts modally and returns when it has closed.
+    virtual void ShowBlockCounts(const BlockCounts& counts) = 0;
 };
 
 // The set of ports one Game works through. None may be null.

@@ -1,0 +1,71 @@
+#include "online/AboutWindow.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "look/DefaultPictures.h"
+#include "look/DialogLook.h"
+
+namespace quandrelo {
+
+namespace {
+
+constexpr int kStripWidth = 300;
+constexpr int kStripHeight = 30;
+
+// A label exactly as wide as its text, centred across the window.
+void CentreAcross(QLabel& label, int windowWidth, int top) {
+    label.adjustSize();
+    label.move((windowWidth - label.width()) / 2, top);
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(const QString& homePageAddress, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Quandrelo 1.5"));
+    ApplyDialogLook(*this, kWidth, kHeight);
+
+    QLabel* title =
+        AddDialogLabel(*this, QStringLiteral("Label1"), QStringLiteral("Quandrelo v 1.5"), kDarkRed, {}, Qt::AlignCenter, 15.75);
+    CentreAcross(*title, kWidth, 20);
+
+    designer_ = AddLink(QStringLiteral("lblKoltaby"), QStringLiteral("Game Design: Koltaby"), kWhite, 12, 74);
+    artist_ = AddLink(QStringLiteral("lblVendrass"), QStringLiteral("Graphics: Vendrass"), kWhite, 12, 106);
+    homePage_ = AddLink(QStringLiteral("lblQuandrelo"), homePageAddress, kLightBlue, 11.25, 146);
+    QFont underlined = homePage_->font();
+    underlined.setUnderline(true);
+    homePage_->setFont(underlined);
+    CentreAcross(*homePage_, kWidth, 146);
+
+    auto* strip = new QLabel(this);
+    strip->setObjectName(QStringLiteral("Image1"));
+    strip->setPixmap(QPixmap::fromImage(DefaultBlockStrip()));
+    strip->setGeometry((kWidth - kStripWidth) / 2, 192, kStripWidth, kStripHeight);
+
+    QLabel* bottom = AddDialogLabel(*this, QStringLiteral("Label2"),
+                                    QStringLiteral("Clear the board, and mind the skull!"), kWhite, {}, Qt::AlignCenter);
+    CentreAcross(*bottom, kWidth, 246);
+}
+
+QLabel* AboutWindow::AddLink(const QString& name, const QString& text, unsigned bgr, double points, int top) {
+    QLabel* label = AddDialogLabel(*this, name, text, bgr, {}, Qt::AlignCenter, points);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
+    CentreAcross(*label, kWidth, top);
+    return label;
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == designer_) emit DesignerMailRequested();
+        if (watched == artist_) emit ArtistMailRequested();
+        if (watched == homePage_) emit HomePageRequested();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace quandrelo

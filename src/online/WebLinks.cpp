@@ -1,0 +1,54 @@
+#include "online/WebLinks.h"
+
+#include <utility>
+
+namespace quandrelo {
+
+WebLinks::WebLinks(const GameState& state, OnlineAddresses& addresses, DesktopOpener& opener, QString appPath)
+    : state_(state), addresses_(addresses), opener_(opener), appPath_(std::move(appPath)) {}
+
+void WebLinks::OpenWorldTop50() { Open(WorldTop50Target()); }
+void WebLinks::OpenHowToPlay() { Open(HelpPageTarget()); }
+void WebLinks::OpenHomePage() { Open(HomePageTarget()); }
+void WebLinks::MailDesigner() { Open(DesignerMailTarget()); }
+void WebLinks::MailArtist() { Open(ArtistMailTarget()); }
+
+QUrl WebLinks::WorldTop50Target() const {
+    return WebPage(addresses_.HomePageAddress() + QStringLiteral("/top50.asp?size=") +
+                   QString::number(state_.SizeOption));
+}
+
+QUrl WebLinks::HelpPageTarget() const { return QUrl::fromLocalFile(appPath_ + QStringLiteral("help/help.html")); }
+
+QUrl WebLinks::HomePageTarget() const { return WebPage(addresses_.HomePageAddress()); }
+
+QUrl WebLinks::DesignerMailTarget() const { return MailTo(addresses_.DesignerMailAddress()); }
+
+QUrl WebLinks::ArtistMailTarget() const { return MailTo(addresses_.ArtistMailAddress()); }
+
+// The address comes from a settings file anyone can edit: only a web page
+// is handed on, never a local program, file or script address.
+QUrl WebLinks::WebPage(const QString& address) const {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return {};
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) return {};
+    return url;
+}
+
+// The address becomes the mail link's path only, so that nothing in it can
+// add a subject, a body or an attachment to the new message.
+QUrl WebLinks::MailTo(const QString& address) {
+    const QString trimmed = address.trimmed();
+    if (trimmed.isEmpty()) return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(trimmed, QUrl::DecodedMode);
+    return url.isValid() ? url : QUrl();
+}
+
+void WebLinks::Open(const QUrl& target) {
+    if (!target.isEmpty()) opener_.Open(target);
+}
+
+}  // namespace quandrelo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include "game/GameState.h"
+#include "online/OnlineAddresses.h"
+#include "platform/DesktopOpener.h"
+
+namespace quandrelo {
+
+// The pages and mail links the game opens through the desktop's opener: the
+// world top 50 of the current size, the help page in the program folder, the
+// home page and the two authors' mail. A target that cannot be opened, or an
+// address in the settings that is not a web page, opens nothing and says
+// nothing; the window that asked stays as it was.
+class WebLinks {
+public:
+    // `appPath` is the program folder, ending in "/".
+    WebLinks(const GameState& state, OnlineAddresses& addresses, DesktopOpener& opener, QString appPath);
+
+    void OpenWorldTop50();
+    void OpenHowToPlay();
+    void OpenHomePage();
+    void MailDesigner();
+    void MailArtist();
+
+    // The targets themselves; an empty address when the settings hold no
+    // usable one. The top 50 is always that of the options' size, whatever
+    // size a window is showing.
+    QUrl WorldTop50Target() const;
+    QUrl HelpPageTarget() const;
+    QUrl HomePageTarget() const;
+    QUrl DesignerMailTarget() const;
+    QUrl ArtistMailTarget() const;
+
+private:
+    QUrl WebPage(const QString& address) const;
+    static QUrl MailTo(const QString& address);
+    void Open(const QUrl& target);
+
+    const GameState& state_;
+    OnlineAddresses& addresses_;
+    DesktopOpener& opener_;
+    QString appPath_;
+};
+
+}  // namespace quandrelo

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QUrl>
+
+#include <vector>
+
+#include "online/WebLinks.h"
+
+namespace quandrelo {
+namespace {
+
+class RecordingOpener final : public DesktopOpener {
+public:
+    bool Open(const QUrl& address) override {
+        opened.push_back(address.toString(QUrl::FullyEncoded));
+        return answer;
+    }
+    std::vector<QString> opened;
+    bool answer = true;
+};
+
+class ChangeableAddresses final : public DefaultOnlineAddresses {
+public:
+    QString HomePageAddress() override { return home; }
+    QString DesignerMailAddress() override { return designer; }
+    QString ArtistMailAddress() override { return artist; }
+    QString home = QStringLiteral("http://quandrelo.example");
+    QString designer = QStringLiteral("koltaby@quandrelo.example");
+    QString artist = QStringLiteral("vendrass@quandrelo.example");
+};
+
+struct WebLinksTest : ::testing::Test {
+    WebLinksTest() { state.SizeOption = 2; }
+    std::vector<QString> Opened() const { return opener.opened; }
+
+    GameState state;
+    ChangeableAddresses addresses;
+    RecordingOpener opener;
+    WebLinks links{state, addresses, opener, QStringLiteral("/opt/quandrelo/")};
+};
+
+TEST_F(WebLinksTest, eachLinkOpensItsTarget) {
+    state.SizeOption = 5;
+    links.OpenWorldTop50();
+    links.OpenHowToPlay();
+    links.OpenHomePage();
+    links.MailDesigner();
+    links.MailArtist();
+    EXPECT_EQ(Opened(), (std::vector<QString>{
+                            "http://quandrelo.example/top50.asp?size=5",
+                            "file:///opt/quandrelo/help/help.html",
+                            "http://quandrelo.example",
+                            "mailto:koltaby@quandrelo.example",
+                            "mailto:vendrass@quandrelo.example",
+                        }));
+}
+
+// The high-score table may be showing size 1; the page is that of the options.
+TEST_F(WebLinksTest, theTop50IsAlwaysThatOfTheOptionsSize) {
+    for (int16_t size = 1; size <= 5; ++size) {
+        state.SizeOption = size;
+        EXPECT_EQ(links.WorldTop50Target().query(), QStringLiteral("size=%1").arg(size));
+    }
+}
+
+TEST_F(WebLinksTest, theHelpPageOfAProgramInTheRootFolderHasOneSlash) {
+    WebLinks inRoot(state, addresses, opener, QStringLiteral("/"));
+    EXPECT_EQ(inRoot.HelpPageTarget().toLocalFile(), QStringLiteral("/help/help.html"));
+}
+
+// The addresses come from a settings file anyone can edit.
+TEST_F(WebLinksTest, anAddressThatIsNoWebPageOpensNothing) {
+    for (const char* home : {"javascript:alert(1)", "file:///etc/passwd", "/usr/bin/xterm", "", "http://", "ftp://x.example"}) {
+        SCOPED_TRACE(home);
+        addresses.home = QString::fromLatin1(home);
+        links.OpenHomePage();
+        links.OpenWorldTop50();
+    }
+    EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(WebLinksTest, aMailAddressCannotAddParametersToTheMessage) {
+    addresses.designer = QStringLiteral("koltaby@quandrelo.example?attach=/home/me/.ssh/id_rsa&body=hi");
+    links.MailDesigner();
+    ASSERT_EQ(Opened().size(), 1u);
+    const QUrl opened(Opened()[0]);
+    EXPECT_EQ(opened.scheme(), QStringLiteral("mailto"));
+    EXPECT_FALSE(opened.hasQuery());
+    addresses.artist.clear();
+    links.MailArtist();
+    EXPECT_EQ(Opened().size(), 1u);
+}
+
+TEST_F(WebLinksTest, aTargetTheDesktopCannotOpenIsLeftQuietly) {
+    opener.answer = false;
+    links.OpenHowToPlay();
+    links.OpenHowToPlay();
+    EXPECT_EQ(Opened().size(), 2u);
+}
+
+}  // namespace
+}  // namespace quandrelo
