@@ -56,8 +56,6 @@ public:
 private:
     GamePorts Ports();
     void Connect();
-    void ConnectGroupPreview();
-    void UpdateGroupPreview();
     void OpenPlimSetBrowser();
     void LoadPlimSet();
     void ConnectCommandsAndLinks();
@@ -94,7 +92,7 @@ private:
     PlimSetLoader plimSets_{appPath_, options_, window_, setFiles_};
     GameOverWindow results_{sounds_, &window_};
     ComfortSettings comforts_{store_, settings_};
-    std::optional<std::pair<int, int>> pointerCell_;  // where the pointer or keyboard cursor rests
+    std::function<void()> updateGroupPreview_;
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
 
@@ -126,11 +124,10 @@ void Program::Connect() {
     // First, so that a closing save made while boards are regenerated stores
     // the player's sound mode (see TypedCommands::StopRegenerating).
     ConnectCommandsAndLinks();
-    // Before the game commands: a click hides the preview before its turn starts.
-    ConnectGroupPreview();
+    updateGroupPreview_ = ConnectGroupPreview(window_, game_, view_, comforts_);
     ConnectGameCommands(window_, game_);
-    // After them: the board the turn left is previewed where the pointer still rests.
-    QObject::connect(&window_, &MainWindow::CellReleased, [this] { UpdateGroupPreview(); });
+    // The board the turn left is previewed where the pointer still rests.
+    QObject::connect(&window_, &MainWindow::CellReleased, [this] { updateGroupPreview_(); });
     const auto newGame = [this] { game_.NewGame(); };
     QObject::connect(&results_, &GameOverWindow::NewGameRequested, newGame);
     QObject::connect(&highScoreKeeper_, &HighScoreKeeper::NewGameRequested, newGame);
@@ -149,32 +146,6 @@ void Program::Connect() {
         QCoreApplication::exit(0);
     });
     QObject::connect(&window_, &MainWindow::ExitRequested, [] { QCoreApplication::exit(0); });
-}
-
-void Program::ConnectGroupPreview() {
-    QObject::connect(&window_, &MainWindow::CellReleased, [this] { view_.HideGroupPreview(); });
-    QObject::connect(&window_, &MainWindow::PointerOverCell, [this](int column, int row) {
-        pointerCell_ = {column, row};
-        UpdateGroupPreview();
-    });
-    QObject::connect(&window_, &MainWindow::PointerLeftBoard, [this] {
-        pointerCell_.reset();
-        view_.HideGroupPreview();
-    });
-    QObject::connect(&window_, &MainWindow::GroupPreviewToggled, [this](bool on) {
-        comforts_.SetGroupPreview(on);
-        UpdateGroupPreview();
-    });
-}
-
-void Program::UpdateGroupPreview() {
-    const auto group = pointerCell_ && comforts_.GroupPreview()
-                           ? game_.PreviewGroup(pointerCell_->first, pointerCell_->second)
-                           : std::nullopt;
-    if (group)
-        view_.ShowGroupPreview(*group, pointerCell_->first, pointerCell_->second);
-    else
-        view_.HideGroupPreview();
 }
 
 void Program::OpenPlimSetBrowser() {

@@ -82,10 +82,9 @@ StatisticsWindow::StatisticsWindow(const LifetimeCounters& counters, MessageBoxe
     reset->setObjectName(QStringLiteral("cmdReset"));
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* button : {reset, close}) {
-        ApplyButtonLook(*button);
-        button->setAutoDefault(false);
-    }
+    // Standard buttons, unlike the other dialogs' flat coloured ones: the
+    // desktop's own look, with its focus frame and pressed state.
+    for (QPushButton* button : {reset, close}) button->setAutoDefault(false);
     reset->setGeometry(16, 296, 110, 30);
     close->setGeometry(136, 296, 110, 30);
     connect(reset, &QPushButton::clicked, this, &StatisticsWindow::AskToReset);

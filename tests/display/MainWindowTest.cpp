@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -14,6 +15,10 @@
 #include "display/BoardGeometry.h"
 #include "display/BoardSurface.h"
 #include "display/MainWindow.h"
+#include "display/QtBoardView.h"
+#include "display/WorkSurfaces.h"
+#include "platform/SettingsStore.h"
+#include "records/ComfortSettings.h"
 #include "support/RecordingPorts.h"
 #include "support/TestApplication.h"
 
@@ -399,6 +404,79 @@ TEST_F(MainWindowTest, ClosingAndExitAreReportedApart) {
     window->close();
     EXPECT_EQ(requests, std::vector<std::string>{"close"});
     EXPECT_TRUE(fake.events.empty()) << "the window itself neither saves nor ends the program";
+}
+
+// The comforts: the group under the pointer is outlined with its points, and
+// the keyboard plays as the mouse does. Wired as the program wires them.
+class ComfortsTest : public MainWindowTest {
+protected:
+    ComfortsTest() {
+        updatePreview = ConnectGroupPreview(*window, *game, preview, comforts);
+        window->show();
+        SetBoardWithOnePair();
+    }
+    void PointAt(int column, int row) { QTest::mouseMove(&window->Board(), CellCentre(column, row)); }
+    QString Points() const { return window->Board().GroupPoints(); }
+
+    QTemporaryDir folder;
+    SettingsStore store{folder.filePath("quandrelo.ini")};
+    ComfortSettings comforts{store, fake};
+    WorkSurfaces surfaces;
+    QtBoardView preview{state, surfaces, window->Board()};
+    std::function<void()> updatePreview;
+};
+
+TEST_F(ComfortsTest, TheGroupUnderThePointerIsOutlinedWithItsPointsWhileAGameRuns) {
+    PointAt(1, state.BoardHeight);
+    EXPECT_EQ(Points(), QStringLiteral("+3"));
+    EXPECT_FALSE(window->Board().GroupOutline().isEmpty());
+
+    PointAt(5, 3);  // a block without a neighbour of its type
+    EXPECT_TRUE(Points().isEmpty());
+
+    PointAt(2, state.BoardHeight);
+    EXPECT_EQ(Points(), QStringLiteral("+3"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&window->Board(), &leave);
+    EXPECT_TRUE(Points().isEmpty());
+
+    state.GameInProgress = false;
+    PointAt(1, state.BoardHeight);
+    EXPECT_TRUE(Points().isEmpty()) << "nothing after the game";
+}
+
+TEST_F(ComfortsTest, GroupPreviewSwitchedOffShowsNothingAndIsKept) {
+    PointAt(1, state.BoardHeight);
+    Entry("mnuGroupPreview")->setChecked(true);
+    Entry("mnuGroupPreview")->trigger();  // unchecks it
+    EXPECT_TRUE(Points().isEmpty());
+    EXPECT_FALSE(comforts.GroupPreview());
+    EXPECT_EQ(store.Read(u"Comforts", u"GroupPreview", {}), QStringLiteral("False"));
+
+    PointAt(2, state.BoardHeight);
+    EXPECT_TRUE(Points().isEmpty());
+}
+
+TEST_F(ComfortsTest, ArrowKeysMoveACursorThatSpaceAndEnterPlay) {
+    EXPECT_FALSE(window->CursorCell());
+    QTest::keyClick(window.get(), Qt::Key_Up);  // the first press shows the cursor where blocks settle
+    EXPECT_EQ(window->CursorCell(), std::make_pair(1, int(state.BoardHeight)));
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    EXPECT_EQ(window->CursorCell(), std::make_pair(1, int(state.BoardHeight))) << "the cursor stays on the board";
+    EXPECT_EQ(Points(), QStringLiteral("+3")) << "the preview follows the cursor";
+    EXPECT_FALSE(window->Board().CursorRect().isEmpty());
+
+    QTest::keyClick(&window->Board(), Qt::Key_Space);
+
+    EXPECT_EQ(state.Score, 3);
+    EXPECT_EQ(typed, QStringLiteral(" ")) << "the typed commands still see the Space";
+
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_EQ(window->CursorCell(), std::make_pair(2, int(state.BoardHeight)));
+    PointAt(4, 4);  // the pointer takes over
+    EXPECT_FALSE(window->CursorCell());
+    EXPECT_TRUE(window->Board().CursorRect().isEmpty());
 }
 
 }  // namespace

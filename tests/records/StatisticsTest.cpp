@@ -75,6 +75,16 @@ TEST(Statistics, allZeroCountersShowZeroEverywhere) {
     EXPECT_EQ(f.window.findChild<QLabel*>("picBlocks")->pixmap().size(), QSize(300, 30));
 }
 
+TEST(Statistics, resetAndCloseAreTheDesktopsOwnButtons) {
+    StatisticsFixture f;
+    for (const char* name : {"cmdReset", "cmdClose"}) {
+        const auto* button = f.window.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isFlat()) << name;
+        EXPECT_TRUE(button->styleSheet().isEmpty()) << name;
+    }
+}
+
 TEST(Statistics, everyFigureComesFromItsCounters) {
     StatisticsFixture f;
     f.counters = {3, 2, 1, 41, 20, 9, 7, -5};
