@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QCoreApplication>
 
 #include "app/GameCommands.h"
@@ -10,9 +11,13 @@
 #include "display/WorkSurfaces.h"
 #include "game/Game.h"
 #include "display/GameOverWindow.h"
-#include "online/OfflineScoreSubmission.h"
+#include "online/CompeteSetupWindow.h"
+#include "online/OnlineAddresses.h"
+#include "online/OnlineScoreSubmission.h"
+#include "online/UdpDatagramSender.h"
 #include "platform/BlockingPacer.h"
 #include "platform/ClockRandom.h"
+#include "platform/DesktopOpener.h"
 #include "platform/DisplaySettingsLauncher.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
@@ -42,6 +47,8 @@ public:
 private:
     GamePorts Ports();
     void Connect();
+    void ConnectOnline();
+    void ShowCompetitionSetupOver(QWidget* owner);
     void LoadChosenPlimSet(const QString& setName);
 
     QString appPath_ = ProgramFolder();
@@ -63,13 +70,17 @@ private:
     DisplaySettingsLauncher launcher_;
     QtMessageBoxes messages_{&window_};
     QtScreenMetrics screen_;
-    OfflineScoreSubmission online_;
+    QtDesktopOpener opener_;
+    DefaultOnlineAddresses onlineAddresses_;
+    UdpDatagramSender datagrams_;
+    OnlineScoreSubmission online_{state_, options_, onlineAddresses_, datagrams_, messages_, window_};
     SilentSoundEvents sounds_;
     SettingsStore store_{SettingsStore::DefaultFilePath()};
     SettingsPersistence settings_{store_, {state_, options_, counters_, highScores_}, messages_, appPath_};
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
     PlimSetLoader plimSets_{appPath_, options_, surfaces_, window_, [this] { return window_.Board().OuterSize(); }};
     GameOverWindow results_{sounds_, &window_};
+    FirstRun firstRun_{store_, appPath_, options_, messages_, opener_};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
 };
@@ -93,6 +104,7 @@ GamePorts Program::Ports() {
 }
 
 void Program::Connect() {
+    ConnectOnline();
     ConnectGameCommands(window_, game_);
     const auto newGame = [this] { game_.NewGame(); };
     QObject::connect(&results_, &GameOverWindow::NewGameRequested, newGame);
@@ -113,6 +125,25 @@ void Program::Connect() {
     QObject::connect(&window_, &MainWindow::ExitRequested, [] { QCoreApplication::exit(0); });
 }
 
+void Program::ConnectOnline() {
+    // Connected before the board's redraw: a setup asked for at the first run
+    // opens when the main window first becomes active, before it is drawn.
+    QObject::connect(&window_, &MainWindow::Activated, [this] {
+        if (options_.ShowSetupOnActivate) ShowCompetitionSetupOver(&window_);
+        online_.ResolveServerAhead();
+    });
+    QObject::connect(&window_, &MainWindow::CompetitionSetupRequested, [this] { ShowCompetitionSetupOver(&window_); });
+    // The high-score table is still open when its Online Options button asks.
+    QObject::connect(&highScoreKeeper_, &HighScoreKeeper::OnlineOptionsRequested, [this] {
+        QWidget* table = QApplication::activeModalWidget();
+        ShowCompetitionSetupOver(table ? table : &window_);
+    });
+}
+
+void Program::ShowCompetitionSetupOver(QWidget* owner) {
+    ShowCompetitionSetup(options_, settings_, opener_, appPath_, owner);
+}
+
 void Program::LoadChosenPlimSet(const QString& setName) {
     options_.PlimSetName = setName.toStdString();
     plimSets_.LoadPlimSet();
@@ -122,7 +153,8 @@ void Program::LoadChosenPlimSet(const QString& setName) {
 int Program::Main() {
     // AppPath is fixed first of all, as the program is put together (appPath_).
     random_ = ClockRandom();  // seeded from the time of day
-    CheckFirstRun(store_);
+    firstRun_.CheckFirstRun();
+    online_.ResolveServerAhead();
     settings_.LoadSettings(game_, window_);
     plimSets_.LoadPlimSet();
     game_.NewGame();
