@@ -1,8 +1,8 @@
 #include "app/Application.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QCoreApplication>
+#include <QWidget>
 
 #include "app/GameCommands.h"
 #include "display/BoardSurface.h"
@@ -48,7 +48,6 @@ private:
     GamePorts Ports();
     void Connect();
     void ConnectOnline();
-    void ShowCompetitionSetupOver(QWidget* owner);
     void LoadChosenPlimSet(const QString& setName);
 
     QString appPath_ = ProgramFolder();
@@ -126,22 +125,24 @@ void Program::Connect() {
 }
 
 void Program::ConnectOnline() {
+    const auto showSetupOver = [this](QWidget* owner) {
+        ShowCompetitionSetup(options_, settings_, opener_, appPath_, owner);
+    };
     // Connected before the board's redraw: a setup asked for at the first run
     // opens when the main window first becomes active, before it is drawn.
-    QObject::connect(&window_, &MainWindow::Activated, [this] {
-        if (options_.ShowSetupOnActivate) ShowCompetitionSetupOver(&window_);
+    QObject::connect(&window_, &MainWindow::Activated, [this, showSetupOver] {
+        if (options_.ShowSetupOnActivate) showSetupOver(&window_);
         online_.ResolveServerAhead();
     });
-    QObject::connect(&window_, &MainWindow::CompetitionSetupRequested, [this] { ShowCompetitionSetupOver(&window_); });
+    QObject::connect(&window_, &MainWindow::CompetitionSetupRequested, [this, showSetupOver] { showSetupOver(&window_); });
     // The high-score table is still open when its Online Options button asks.
-    QObject::connect(&highScoreKeeper_, &HighScoreKeeper::OnlineOptionsRequested, [this] {
+    QObject::connect(&highScoreKeeper_, &HighScoreKeeper::OnlineOptionsRequested, [this, showSetupOver] {
         QWidget* table = QApplication::activeModalWidget();
-        ShowCompetitionSetupOver(table ? table : &window_);
+        showSetupOver(table ? table : &window_);
     });
-}
-
-void Program::ShowCompetitionSetupOver(QWidget* owner) {
-    ShowCompetitionSetup(options_, settings_, opener_, appPath_, owner);
+    // The server's name is looked up while the program starts, long before
+    // the first game can end.
+    online_.ResolveServerAhead();
 }
 
 void Program::LoadChosenPlimSet(const QString& setName) {
@@ -154,7 +155,6 @@ int Program::Main() {
     // AppPath is fixed first of all, as the program is put together (appPath_).
     random_ = ClockRandom();  // seeded from the time of day
     firstRun_.CheckFirstRun();
-    online_.ResolveServerAhead();
     settings_.LoadSettings(game_, window_);
     plimSets_.LoadPlimSet();
     game_.NewGame();
