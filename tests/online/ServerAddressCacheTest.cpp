@@ -27,7 +27,8 @@ struct ScriptedLookups {
     std::function<void(const QList<QHostAddress>&)> pending;
 };
 
-const QHostAddress kServer(QStringLiteral("192.0.2.7"));
+// Made on use: a Qt value built before main() would outlive the program's own teardown.
+QHostAddress Server() { return QHostAddress(QStringLiteral("192.0.2.7")); }
 
 TEST(ServerAddressCache, aNameResolvedAheadIsUsedWithoutAskingAgain) {
     TestApplication();
@@ -35,11 +36,11 @@ TEST(ServerAddressCache, aNameResolvedAheadIsUsedWithoutAskingAgain) {
     ServerAddressCache cache(lookups.Starter(), 50ms);
     cache.ResolveAhead(QStringLiteral("scores.example"));
     cache.ResolveAhead(QStringLiteral("scores.example"));  // already under way
-    lookups.Answer({QHostAddress(QStringLiteral("2001:db8::7")), kServer});
+    lookups.Answer({QHostAddress(QStringLiteral("2001:db8::7")), Server()});
 
     QString error;
-    EXPECT_EQ(cache.AddressOf(QStringLiteral("scores.example"), &error), kServer) << "IPv4 first";
-    EXPECT_EQ(cache.AddressOf(QStringLiteral("scores.example"), &error), kServer);
+    EXPECT_EQ(cache.AddressOf(QStringLiteral("scores.example"), &error), Server()) << "IPv4 first";
+    EXPECT_EQ(cache.AddressOf(QStringLiteral("scores.example"), &error), Server());
     EXPECT_EQ(lookups.asked.size(), 1u);
 }
 
@@ -52,8 +53,8 @@ TEST(ServerAddressCache, aNameServerThatNeverAnswersFailsWithinTheBound) {
     EXPECT_EQ(error, QStringLiteral("the name \"slow.example\" did not resolve in time"));
 
     // The late answer is kept for the next game's end.
-    lookups.Answer({kServer});
-    EXPECT_EQ(cache.AddressOf(QStringLiteral("slow.example"), &error), kServer);
+    lookups.Answer({Server()});
+    EXPECT_EQ(cache.AddressOf(QStringLiteral("slow.example"), &error), Server());
     EXPECT_EQ(lookups.asked.size(), 1u);
 }
 
@@ -61,9 +62,9 @@ TEST(ServerAddressCache, anAnswerDuringTheWaitIsTaken) {
     TestApplication();
     ScriptedLookups lookups;
     ServerAddressCache cache(lookups.Starter(), 5s);
-    QTimer::singleShot(10, [&] { lookups.Answer({kServer}); });
+    QTimer::singleShot(10, [&] { lookups.Answer({Server()}); });
     QString error;
-    EXPECT_EQ(cache.AddressOf(QStringLiteral("scores.example"), &error), kServer);
+    EXPECT_EQ(cache.AddressOf(QStringLiteral("scores.example"), &error), Server());
 }
 
 TEST(ServerAddressCache, aChangedNameIsLookedUpAfreshAndLiteralAddressesNever) {
@@ -71,7 +72,7 @@ TEST(ServerAddressCache, aChangedNameIsLookedUpAfreshAndLiteralAddressesNever) {
     ScriptedLookups lookups;
     ServerAddressCache cache(lookups.Starter(), 50ms);
     cache.ResolveAhead(QStringLiteral("old.example"));
-    lookups.Answer({kServer});
+    lookups.Answer({Server()});
     QString error;
     EXPECT_FALSE(cache.AddressOf(QStringLiteral("new.example"), &error)) << "never the old name's address";
     lookups.Answer({});
@@ -89,7 +90,7 @@ TEST(ServerAddressCache, anAnswerAfterTheCacheIsGoneIsDropped) {
         ServerAddressCache cache(lookups.Starter(), 50ms);
         cache.ResolveAhead(QStringLiteral("scores.example"));
     }
-    lookups.Answer({kServer});  // must not touch the destroyed cache
+    lookups.Answer({Server()});  // must not touch the destroyed cache
     SUCCEED();
 }
 
