@@ -53,3 +53,14 @@ endforeach()
 
 add_custom_target(program-folder DEPENDS ${stamps})
 add_dependencies(quandrelo program-folder)
+
+# The list of changes the game offers after an upgrade, kept at the top of
+# the source tree where it is edited.
+set(changes_list "${PROJECT_SOURCE_DIR}/changes.txt")
+add_custom_command(OUTPUT "${QUANDRELO_PROGRAM_FOLDER}/changes.txt"
+  COMMAND "${CMAKE_COMMAND}" -E copy "${changes_list}" "${QUANDRELO_PROGRAM_FOLDER}/changes.txt"
+  DEPENDS "${changes_list}"
+  COMMENT "Placing changes.txt in the program folder"
+  VERBATIM)
+add_custom_target(program-changes-list DEPENDS "${QUANDRELO_PROGRAM_FOLDER}/changes.txt")
+add_dependencies(quandrelo program-changes-list)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <optional>
 #include <utility>
@@ -16,8 +17,10 @@
 #include "game/TypedCommands.h"
 #include "display/GameOverWindow.h"
 #include "online/AboutWindow.h"
-#include "online/OfflineScoreSubmission.h"
+#include "online/CompeteSetupWindow.h"
 #include "online/OnlineAddresses.h"
+#include "online/OnlineScoreSubmission.h"
+#include "online/UdpDatagramSender.h"
 #include "online/WebLinks.h"
 #include "platform/BlockingPacer.h"
 #include "platform/ClockRandom.h"
@@ -59,6 +62,7 @@ private:
     void OpenPlimSetBrowser();
     void LoadPlimSet();
     void ConnectCommandsAndLinks();
+    void ConnectOnline();
     void LoadChosenPlimSet(const QString& setName);
 
     QString appPath_ = ProgramFolder();
@@ -80,7 +84,6 @@ private:
     DisplaySettingsLauncher launcher_;
     QtMessageBoxes messages_{&window_};
     QtScreenMetrics screen_;
-    OfflineScoreSubmission online_;
     DiskSetFiles setFiles_;
     SdlSoundPlayer soundPlayer_;
     SettingsStore store_{SettingsStore::DefaultFilePath()};
@@ -88,11 +91,14 @@ private:
     SoundEventPlayer sounds_{appPath_, options_, setFiles_, soundPlayer_, settings_};
     OnlineSettings onlineAddresses_{store_};
     QtDesktopOpener opener_;
+    UdpDatagramSender datagrams_;
+    OnlineScoreSubmission online_{state_, options_, onlineAddresses_, datagrams_, messages_, window_};
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
     PlimSetLoader plimSets_{appPath_, options_, window_, setFiles_};
     GameOverWindow results_{sounds_, &window_};
     ComfortSettings comforts_{store_, settings_};
     std::function<void()> updateGroupPreview_;
+    FirstRun firstRun_{store_, appPath_, options_, messages_, opener_};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
 
@@ -124,6 +130,7 @@ void Program::Connect() {
     // First, so that a closing save made while boards are regenerated stores
     // the player's sound mode (see TypedCommands::StopRegenerating).
     ConnectCommandsAndLinks();
+    ConnectOnline();
     updateGroupPreview_ = ConnectGroupPreview(window_, game_, view_, comforts_);
     ConnectGameCommands(window_, game_);
     // The board the turn left is previewed where the pointer still rests.
@@ -187,6 +194,27 @@ void Program::ConnectCommandsAndLinks() {
     });
 }
 
+void Program::ConnectOnline() {
+    const auto showSetupOver = [this](QWidget* owner) {
+        ShowCompetitionSetup(options_, settings_, opener_, appPath_, owner);
+    };
+    // Connected before the board's redraw: a setup asked for at the first run
+    // opens when the main window first becomes active, before it is drawn.
+    QObject::connect(&window_, &MainWindow::Activated, [this, showSetupOver] {
+        if (options_.ShowSetupOnActivate) showSetupOver(&window_);
+        online_.ResolveServerAhead();
+    });
+    QObject::connect(&window_, &MainWindow::CompetitionSetupRequested, [this, showSetupOver] { showSetupOver(&window_); });
+    // The high-score table is still open when its Online Options button asks.
+    QObject::connect(&highScoreKeeper_, &HighScoreKeeper::OnlineOptionsRequested, [this, showSetupOver] {
+        QWidget* table = QApplication::activeModalWidget();
+        showSetupOver(table ? table : &window_);
+    });
+    // The server's name is looked up while the program starts, long before
+    // the first game can end.
+    online_.ResolveServerAhead();
+}
+
 void Program::LoadChosenPlimSet(const QString& setName) {
     options_.PlimSetName = setName.toStdString();
     LoadPlimSet();
@@ -196,7 +224,7 @@ void Program::LoadChosenPlimSet(const QString& setName) {
 int Program::Main() {
     // AppPath is fixed first of all, as the program is put together (appPath_).
     random_ = ClockRandom();  // seeded from the time of day
-    CheckFirstRun(store_);
+    firstRun_.CheckFirstRun();
     settings_.LoadSettings(game_, window_);
     LoadPlimSet();
     game_.NewGame();

@@ -15,6 +15,8 @@ public:
     // be handed to the network.
     virtual bool Send(const QByteArray& datagram, uint16_t localPort, const QString& host, uint16_t port,
                       QString* error) = 0;
+    // A send to `host` is coming: find out where it is now, without waiting.
+    virtual void ResolveAhead(const QString& /*host*/) {}
 };
 
 }  // namespace quandrelo

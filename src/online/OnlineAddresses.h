@@ -20,16 +20,4 @@ public:
     virtual QString ArtistMailAddress() = 0;
 };
 
-// The values a new settings file starts with: a competition server on this
-// machine, with our own web site for sets and mail.
-class DefaultOnlineAddresses : public OnlineAddresses {
-public:
-    QString ScoreServer() override { return QStringLiteral("localhost"); }
-    uint16_t ScorePort() override { return 5544; }
-    QString HomePageAddress() override { return QStringLiteral("http://localhost:5580"); }
-    QString PlimSetSite() override { return QStringLiteral("https://plimsets.quandrelo.org/"); }
-    QString DesignerMailAddress() override { return QStringLiteral("designer@quandrelo.org"); }
-    QString ArtistMailAddress() override { return QStringLiteral("artist@quandrelo.org"); }
-};
-
 }  // namespace quandrelo

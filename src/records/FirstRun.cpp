@@ -1,7 +1,71 @@
 #include "records/FirstRun.h"
 
+#include "platform/DesktopOpener.h"
+#include "platform/SettingsStore.h"
+#include "records/BuiltInSets.h"
+
 namespace quandrelo {
 
-void CheckFirstRun(SettingsStore& /*store*/) {}
+namespace {
+
+const QString kProduct = QStringLiteral("Product");
+const QString kUser = QStringLiteral("User");
+const QString kThisVersion = QStringLiteral("1.5");
+
+// A flag reads as "True" or "False" in any case; anything else is its default.
+bool ReadFlag(SettingsStore& store, const QString& section, const QString& key, bool fallback) {
+    const QString text = store.Read(section, key, {}).trimmed();
+    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
+    return fallback;
+}
+
+}  // namespace
+
+FirstRun::FirstRun(SettingsStore& store, QString appPath, Options& options, MessageBoxes& messages,
+                   DesktopOpener& opener)
+    : store_(store), appPath_(std::move(appPath)), options_(options), messages_(messages), opener_(opener) {}
+
+void FirstRun::CheckFirstRun() {
+    const bool firstRun = ReadFlag(store_, kProduct, QStringLiteral("FirstRun"), true);
+    const bool newVersion = firstRun || store_.Read(kProduct, QStringLiteral("CurrentVersion"), QStringLiteral(".9")) != kThisVersion;
+    if (!newVersion) return;
+
+    if (firstRun) {
+        // Without staged files this is still the first run, but nothing is
+        // left to install from: it is over whatever happens next.
+        if (!StagingFolderHasFiles(appPath_)) store_.Write(kProduct, QStringLiteral("FirstRun"), QStringLiteral("False"));
+        InstallBuiltInSets();
+        store_.Write(kProduct, QStringLiteral("FirstRun"), QStringLiteral("False"));
+    } else {
+        const MessageAnswer view = messages_.ShowMessage(
+            "Would you like to view the changes.txt file?  This contains a list of changes made to the new version of "
+            "Quandrelo",
+            "View Changes?", MessageButtons::YesNo);
+        // The desktop's own viewer shows it; the game goes on at once.
+        if (view == MessageAnswer::Yes) opener_.OpenLocalFile(appPath_ + QStringLiteral("changes.txt"));
+        InstallBuiltInSets();
+    }
+    // Kept on disk now, so a start that ends before its first save is not
+    // taken for a first run again. A save that fails here is told by the
+    // next one, which the start makes anyway.
+    store_.Save();
+}
+
+void FirstRun::InstallBuiltInSets() {
+    MoveStagedSetFiles(appPath_);
+    const MessageAnswer compete = messages_.ShowMessage(
+        "Would you like to set up your options to compete online against other Quandrelo gamers?",
+        "Setup Online Competition?", MessageButtons::YesNo);
+    if (compete == MessageAnswer::Yes) {
+        options_.CompeteOnline = true;
+        options_.ShowSetupOnActivate = true;
+        store_.Write(kUser, QStringLiteral("CompeteOnline"), QStringLiteral("True"));
+    } else {
+        messages_.ShowMessage("You can setup online competition options later, by choosing Options/Competition Setup!  "
+                              "Enjoy the game!",
+                              "FYI", MessageButtons::Ok);
+    }
+}
 
 }  // namespace quandrelo

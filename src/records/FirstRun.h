@@ -1,12 +1,38 @@
 #pragma once
 
+#include <QString>
+
+#include "game/GameState.h"
+#include "game/Ports.h"
+
 namespace quandrelo {
 
+class DesktopOpener;
 class SettingsStore;
 
 // The first-run and upgrade step of the start sequence, run before any
-// setting is loaded. It has nothing to do yet: installing the built-in sets
-// and the first-run question come with the Plim Set installation.
-void CheckFirstRun(SettingsStore& store);
+// setting is loaded:
+// - a first run (FirstRun absent or "True") installs the built-in sets and
+//   then stores FirstRun "False";
+// - an upgrade (FirstRun "False", CurrentVersion other than "1.5") offers
+//   the list of changes, then installs the built-in sets again;
+// - any other start does nothing here.
+// Installing ends with the question whether to compete online; Yes turns
+// competing on and has the setup window open when the main window is first
+// activated.
+class FirstRun {
+public:
+    FirstRun(SettingsStore& store, QString appPath, Options& options, MessageBoxes& messages, DesktopOpener& opener);
+
+    void CheckFirstRun();
+    void InstallBuiltInSets();
+
+private:
+    SettingsStore& store_;
+    QString appPath_;
+    Options& options_;
+    MessageBoxes& messages_;
+    DesktopOpener& opener_;
+};
 
 }  // namespace quandrelo

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Plays the real program on a private X server: the window appears with a
-# drawn board, a click changes the board, closing the window ends the program
-# with exit code 0, and what it saved is there again after a restart.
+# Plays the real program on a private X server, from a program folder of its
+# own as the game's setup leaves it: the first start installs the built-in
+# sets and asks about online competition, and Yes opens the competition setup
+# when the main window becomes active; the window appears with a drawn board,
+# a click changes the board, closing the window ends the program with exit
+# code 0, and what it saved is there again after a restart.
 #
-# usage: program_smoke_test.sh PROGRAM CLOSE-HELPER OUTPUT-FOLDER
+# usage: program_smoke_test.sh PROGRAM CLOSE-HELPER OUTPUT-FOLDER ASSETS-FOLDER
 # Exit 77 (skipped) when the X tools are not installed.
 set -uo pipefail
 
 program=$1
 close_helper=$2
 output=$3
+assets=$4
 
 for tool in xvfb-run Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -37,16 +41,40 @@ fail() {
 
 mkdir -p "$work/home/.config" "$work/runtime" "$output"
 chmod 700 "$work/runtime"
+
+# The program folder: the program, the default set's sounds and the staged
+# pictures of the built-in sets.
+mkdir -p "$work/program/plimsets"
+cp "$program" "$work/program/" || fail "cannot copy the program"
+cp -r "$assets/plimsets/default" "$work/program/plimsets/" || fail "cannot copy the default set"
+cp -r "$assets/ttemp" "$work/program/" || fail "cannot copy the staged sets"
+program="$work/program/$(basename "$program")"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
 
-# Starts the program and waits for its window: sets game_pid and window.
-start_program() {
+# Starts the program: sets game_pid.
+launch_program() {
   "$program" >>"$work/program.log" 2>&1 &
   game_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quandrelo 1\.5$' | head -n 1)
-  [[ -n "$window" ]] || fail "no window named \"Quandrelo 1.5\" appeared"
+}
+
+# Waits for the visible window titled exactly $1 and prints its id.
+window_named() {
+  local found
+  found=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+  [[ -n "$found" ]] || fail "no window named \"$1\" appeared"
+  echo "$found"
+}
+
+# Waits for the main window: sets window.
+wait_for_main_window() {
+  window=$(window_named 'Quandrelo 1\.5') || exit 1
   echo "window $window"
+}
+
+start_program() {
+  launch_program
+  wait_for_main_window
 }
 
 # Closes the window as a window manager's close box would and waits for a clean exit.
@@ -66,7 +94,32 @@ close_program() {
 # The value of a key in the settings file, names matched in any case.
 setting() { grep -i -m1 "^$1=" "$settings" | cut -d= -f2- | tr -d '\r'; }
 
-start_program
+# First start: the question comes before the main window. Yes is its default button.
+launch_program
+question=$(window_named 'Setup Online Competition\?') || exit 1
+import -window "$question" "$output/smoke-first-run-question.png" 2>/dev/null
+xdotool windowfocus --sync "$question" key --window "$question" Return
+for set in Alternative Balls Bing LineUp Stars Triangles; do
+  for file in author.txt background.jpg blocks.bmp; do
+    [[ -s "$work/program/plimsets/$set/$file" ]] || fail "the first start did not install plimsets/$set/$file"
+  done
+done
+[[ ! -e "$work/program/ttemp" ]] || fail "the staging folder is still there after the first start"
+[[ "$(cat "$work/program/plimsets/Balls/author.txt")" == $'Koltaby\r\nBalls\r\n 16777215 \r' ]] ||
+  fail "the author file of Balls is not as written"
+
+# Becoming active, the main window opens the competition setup asked for.
+wait_for_main_window
+xdotool windowfocus --sync "$window"
+setup=$(window_named 'Quandrelo Online Competition Setup') || exit 1
+sleep 0.5
+import -window root "$output/smoke-competition-setup.png" 2>/dev/null
+xdotool windowfocus --sync "$setup" type --window "$setup" "Smoke Tester"
+xdotool key --window "$setup" alt+o
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name '^Quandrelo Online Competition Setup$' >/dev/null || break
+  sleep 0.1
+done
 
 # Geometry of the window (no window manager: no frame, at its own position).
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -117,6 +170,8 @@ close_program
 settings=$(find "$XDG_CONFIG_HOME" -maxdepth 1 -name '*.ini' | head -n 1)
 [[ -n "$settings" ]] || fail "closing left no settings file"
 [[ "$(setting GamesStarted)" == 1 ]] || fail "a first start should count one game, the file says $(setting GamesStarted)"
+[[ "$(setting FirstRun)" == False ]] || fail "the first start did not store FirstRun=False"
+[[ "$(setting OnlineUserName)" == "Smoke Tester" ]] || fail "the setup window's OK did not store the online name"
 
 # What a player's earlier sessions left behind must survive a restart: the
 # chosen size, a high score, and a key this version does not know.

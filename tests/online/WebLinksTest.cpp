@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "online/WebLinks.h"
+#include "support/FixedOnlineAddresses.h"
 
 namespace quandrelo {
 namespace {
@@ -19,14 +20,13 @@ public:
     bool answer = true;
 };
 
-class ChangeableAddresses final : public DefaultOnlineAddresses {
+class ChangeableAddresses final : public testing::FixedOnlineAddresses {
 public:
-    QString HomePageAddress() override { return home; }
-    QString DesignerMailAddress() override { return designer; }
-    QString ArtistMailAddress() override { return artist; }
-    QString home = QStringLiteral("http://quandrelo.example");
-    QString designer = QStringLiteral("koltaby@quandrelo.example");
-    QString artist = QStringLiteral("vendrass@quandrelo.example");
+    ChangeableAddresses() {
+        homePage = QStringLiteral("http://quandrelo.example");
+        designer = QStringLiteral("koltaby@quandrelo.example");
+        artist = QStringLiteral("vendrass@quandrelo.example");
+    }
 };
 
 struct WebLinksTest : ::testing::Test {
@@ -72,7 +72,7 @@ TEST_F(WebLinksTest, theHelpPageOfAProgramInTheRootFolderHasOneSlash) {
 TEST_F(WebLinksTest, anAddressThatIsNoWebPageOpensNothing) {
     for (const char* home : {"javascript:alert(1)", "file:///etc/passwd", "/usr/bin/xterm", "", "http://", "ftp://x.example"}) {
         SCOPED_TRACE(home);
-        addresses.home = QString::fromLatin1(home);
+        addresses.homePage = QString::fromLatin1(home);
         links.OpenHomePage();
         links.OpenWorldTop50();
     }

@@ -1,0 +1,100 @@
+#include "online/CompeteSetupWindow.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "game/Ports.h"
+#include "look/DialogLook.h"
+#include "platform/DesktopOpener.h"
+
+namespace quandrelo {
+
+namespace {
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 312;
+
+// The red frames the boxes and their notes sit in.
+void AddFrame(QWidget& dialog, const QString& name, QRect place) {
+    auto* frame = new QFrame(&dialog);
+    frame->setObjectName(name);
+    frame->setGeometry(place);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; background: transparent; }")
+                             .arg(name, FromBgr(kRed).name()));
+    frame->lower();
+}
+
+QLineEdit* AddTextBox(QWidget& dialog, const QString& name, int maxLength, const std::string& text, QRect place) {
+    auto* box = new QLineEdit(&dialog);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setText(QString::fromStdString(text));
+    box->setGeometry(place);
+    return box;
+}
+
+QPushButton* AddButton(QWidget& dialog, const QString& name, const QString& caption, int left, int top) {
+    auto* button = new QPushButton(caption, &dialog);
+    button->setObjectName(name);
+    ApplyButtonLook(*button);
+    button->setAutoDefault(false);
+    button->setGeometry(left, top, 96, 30);
+    return button;
+}
+
+std::string OrAnonymous(const QString& typed) { return typed.isEmpty() ? std::string("Anonymous") : typed.toStdString(); }
+
+}  // namespace
+
+CompeteSetupWindow::CompeteSetupWindow(Options& options, QWidget* parent) : QDialog(parent), options_(options) {
+    setObjectName(QStringLiteral("frmCompeteSetup"));
+    ApplyDialogLook(*this, kWidth, kHeight, /*closeBox=*/false);
+    setWindowTitle(QStringLiteral("Quandrelo Online Competition Setup"));
+    options_.ShowSetupOnActivate = false;
+
+    AddDialogLabel(*this, QStringLiteral("Label1"), QStringLiteral("User Name:"), kWhite, {16, 8, 300, 28});
+    AddFrame(*this, QStringLiteral("Shape1"), {12, 38, kWidth - 24, 78});
+    txtOnlineUserName_ = AddTextBox(*this, QStringLiteral("txtOnlineUserName"), 20, options_.OnlineUserName,
+                                    {24, 48, kWidth - 48, 28});
+    AddDialogLabel(*this, QStringLiteral("Label2"), QStringLiteral("Your name for the online high score lists"), kWhite,
+                   {16, 80, kWidth - 32, 30}, Qt::AlignCenter, 11);
+
+    AddDialogLabel(*this, QStringLiteral("Label3"), QStringLiteral("E-mail Address:"), kWhite, {16, 122, 300, 28});
+    AddFrame(*this, QStringLiteral("Shape2"), {12, 152, kWidth - 24, 104});
+    txtEmail_ = AddTextBox(*this, QStringLiteral("txtEmail"), 50, options_.Email, {24, 162, kWidth - 48, 28});
+    AddDialogLabel(*this, QStringLiteral("Label4"),
+                   QStringLiteral("So you can be notified of your rankings and of Quandrelo updates.\n"
+                                  "THIS WILL NOT BE GIVEN OUT!"),
+                   kWhite, {16, 194, kWidth - 32, 58}, Qt::AlignCenter, 10);
+
+    const int buttonTop = kHeight - 46;
+    auto* details = AddButton(*this, QStringLiteral("cmdDetails"), QStringLiteral("&Details"), 24, buttonTop);
+    auto* cancel = AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), (kWidth - 96) / 2, buttonTop);
+    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), kWidth - 24 - 96, buttonTop);
+
+    connect(details, &QPushButton::clicked, this, &CompeteSetupWindow::DetailsRequested);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &CompeteSetupWindow::TakeIdentity);
+    txtOnlineUserName_->setFocus();
+}
+
+void CompeteSetupWindow::TakeIdentity() {
+    options_.OnlineUserName = OrAnonymous(txtOnlineUserName_->text());
+    options_.Email = OrAnonymous(txtEmail_->text());
+    accept();
+}
+
+void ShowCompetitionSetup(Options& options, SettingsSaver& settings, DesktopOpener& opener, const QString& appPath,
+                          QWidget* parent) {
+    CompeteSetupWindow window(options, parent);
+    const QString helpPage = appPath + QStringLiteral("help/help.html");
+    QObject::connect(&window, &CompeteSetupWindow::DetailsRequested, &window, [&opener, helpPage] {
+        if (QFileInfo(helpPage).isFile()) opener.OpenLocalFile(helpPage);
+    });
+    if (window.exec() == QDialog::Accepted) settings.SaveSettings();
+}
+
+}  // namespace quandrelo

@@ -1,1 +1,0 @@
-#include "online/OfflineScoreSubmission.h"

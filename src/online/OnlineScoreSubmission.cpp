@@ -1,0 +1,31 @@
+#include "online/OnlineScoreSubmission.h"
+
+#include "online/DatagramSender.h"
+#include "online/OnlineAddresses.h"
+#include "online/ScoreRecord.h"
+#include "records/MainMenuSync.h"
+
+namespace quandrelo {
+
+OnlineScoreSubmission::OnlineScoreSubmission(const GameState& state, Options& options, OnlineAddresses& addresses,
+                                             DatagramSender& sender, MessageBoxes& messages, MainMenuSync& menus)
+    : state_(state), options_(options), addresses_(addresses), sender_(sender), messages_(messages), menus_(menus) {}
+
+bool OnlineScoreSubmission::SubmitScore() {
+    lastError_.clear();
+    if (!options_.CompeteOnline || state_.Score <= 0) return true;
+    const QByteArray record =
+        BuildScoreRecord(state_.SizeOption, options_.OnlineUserName, options_.Email, state_.Score);
+    // The server's address is read afresh, so a hand edit counts at once.
+    return sender_.Send(record, kLocalPort, addresses_.ScoreServer(), addresses_.ScorePort(), &lastError_);
+}
+
+void OnlineScoreSubmission::ReportUploadFailure() {
+    options_.CompeteOnline = false;
+    menus_.SetCompeteChecked(false);
+    messages_.ShowMessage(kUploadFailureMessage, "", MessageButtons::Ok);
+}
+
+void OnlineScoreSubmission::ResolveServerAhead() { sender_.ResolveAhead(addresses_.ScoreServer()); }
+
+}  // namespace quandrelo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include "game/GameState.h"
+#include "game/Ports.h"
+
+namespace quandrelo {
+
+class DatagramSender;
+class MainMenuSync;
+class OnlineAddresses;
+
+// The message shown when a score could not be sent.
+inline constexpr const char* kUploadFailureMessage =
+    "Error uploading your score!  Online competition disabled.  If you wish to compete online, please establish a "
+    "valid internet connection, then choose Options/Compete Online";
+
+// Sends each finished game's score to the competition server as one datagram
+// from local port 5554, while the player competes and the score is above 0.
+// A send that fails switches competing off and tells the player so.
+class OnlineScoreSubmission final : public ScoreSubmission {
+public:
+    static constexpr uint16_t kLocalPort = 5554;
+
+    OnlineScoreSubmission(const GameState& state, Options& options, OnlineAddresses& addresses, DatagramSender& sender,
+                          MessageBoxes& messages, MainMenuSync& menus);
+
+    bool SubmitScore() override;
+    void ReportUploadFailure() override;
+
+    // Looks the server's name up now, so the end of the next game need not.
+    void ResolveServerAhead();
+
+    // Why the last send failed, for whoever wants to know; empty after a success.
+    const QString& LastError() const { return lastError_; }
+
+private:
+    const GameState& state_;
+    Options& options_;
+    OnlineAddresses& addresses_;
+    DatagramSender& sender_;
+    MessageBoxes& messages_;
+    MainMenuSync& menus_;
+    QString lastError_;
+};
+
+}  // namespace quandrelo

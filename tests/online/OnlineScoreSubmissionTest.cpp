@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <memory>
+
+#include "game/Game.h"
+#include "online/OnlineAddresses.h"
+#include "online/OnlineScoreSubmission.h"
+#include "online/ScoreRecord.h"
+#include "online/UdpDatagramSender.h"
+#include "records/SettingsFixture.h"
+#include "support/FixedOnlineAddresses.h"
+#include "support/TestApplication.h"
+
+namespace quandrelo::testing {
+namespace {
+
+// The competition server's address, pointed at the test's own listener.
+class ListenerAddress final : public FixedOnlineAddresses {
+public:
+    QString ScoreServer() override { return host; }
+    uint16_t ScorePort() override { return port; }
+    QString host = QStringLiteral("localhost");
+    uint16_t port = 0;
+};
+
+// A program whose settings live in a temporary folder, whose game sends its
+// scores through the real UDP sender to a listener on loopback, and whose
+// other ports record what happened.
+struct OnlineFixture : ::testing::Test {
+    OnlineFixture() {
+        TestApplication();
+        EXPECT_TRUE(listener.bind(QHostAddress::LocalHost, 0));
+        address.port = listener.localPort();
+        GamePorts ports = settings.records.fake.Ports();
+        ports.Online = &submission;
+        ports.Settings = settings.persistence.get();
+        game = std::make_unique<Game>(records().state, records().options, records().counters, records().highScores,
+                                      ports);
+        records().options.OnlineUserName = "Anonymous";
+        records().options.Email = "Anonymous";
+    }
+
+    GameFixture& records() { return settings.records; }
+
+    // Plays a medium board of two matching blocks to its end with one click:
+    // a complete game, scored above zero.
+    void FinishAGame() {
+        records().state.SizeOption = 2;
+        records().SetBoard({"11"});
+        records().state.GameInProgress = true;
+        records().state.OneBombs = 0;
+        game->ClickCell(1, 1);
+        ASSERT_FALSE(records().state.GameInProgress);
+    }
+
+    // The datagrams the listener has received, waiting up to `patienceMs` for the first.
+    std::vector<QNetworkDatagram> Received(int patienceMs = 2000) {
+        std::vector<QNetworkDatagram> datagrams;
+        if (!listener.hasPendingDatagrams()) listener.waitForReadyRead(patienceMs);
+        while (listener.hasPendingDatagrams()) datagrams.push_back(listener.receiveDatagram());
+        return datagrams;
+    }
+
+    SettingsFixture settings;
+    QUdpSocket listener;
+    ListenerAddress address;
+    UdpDatagramSender sender;
+    OnlineScoreSubmission submission{settings.records.state, settings.records.options, address, sender,
+                                     settings.records.fake, settings.menus};
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(OnlineFixture, aFinishedGameSendsItsRecordByteExactFromPort5554) {
+    records().options.OnlineUserName = "Ada";
+    records().options.Email = "ada@example.org";
+    FinishAGame();
+    const int32_t total = records().state.Score;
+    ASSERT_GT(total, 0);
+
+    const auto datagrams = Received();
+    ASSERT_EQ(datagrams.size(), 1u);
+    EXPECT_EQ(datagrams[0].data(), BuildScoreRecord(2, "Ada", "ada@example.org", total));
+    EXPECT_EQ(datagrams[0].data().left(4), QByteArray("2Ada"));
+    EXPECT_EQ(datagrams[0].senderPort(), 5554);
+    EXPECT_TRUE(records().options.CompeteOnline);
+    EXPECT_TRUE(records().fake.messages.empty());
+}
+
+TEST_F(OnlineFixture, theWorkedExampleArrivesAsItsExactBytes) {
+    address.host = QStringLiteral("127.0.0.1");
+    records().state.SizeOption = 2;
+    records().state.Score = 1234;
+    ASSERT_TRUE(submission.SubmitScore());
+    const auto datagrams = Received();
+    ASSERT_EQ(datagrams.size(), 1u);
+    EXPECT_EQ(datagrams[0].data(),
+              "2Anonymous" + QByteArray(11, ' ') + "Anonymous" + QByteArray(41, ' ') + "0000001234");
+}
+
+struct Unsent {
+    const char* name;
+    bool competing;
+    int32_t score;
+};
+void PrintTo(const Unsent& c, std::ostream* out) { *out << c.name; }
+
+class NothingIsSent : public OnlineFixture, public ::testing::WithParamInterface<Unsent> {};
+
+TEST_P(NothingIsSent, andNothingFails) {
+    records().options.CompeteOnline = GetParam().competing;
+    records().state.Score = GetParam().score;
+    EXPECT_TRUE(submission.SubmitScore());
+    EXPECT_TRUE(Received(300).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineScore, NothingIsSent,
+                         ::testing::Values(Unsent{"forAScoreOfZero", true, 0}, Unsent{"forANegativeScore", true, -140},
+                                           Unsent{"whileNotCompeting", false, 5000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What every failed send must lead to: the message, competing off with its
+// mark, the rest of the game's end, and "False" in the final save.
+void ExpectTheFailureHandling(OnlineFixture& fixture) {
+    RecordingPorts& fake = fixture.records().fake;
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.messages[0], kUploadFailureMessage);
+    EXPECT_FALSE(fixture.records().options.CompeteOnline);
+    // The message under the program's title, then the rest of the game's end.
+    const std::vector<std::string> ending(fake.events.end() - std::min<size_t>(fake.events.size(), 5), fake.events.end());
+    EXPECT_EQ(ending, (std::vector<std::string>{"menu:compete=off", "message:", "draw", "results", "high-score-check"}));
+
+    fixture.settings.Open();  // as the next start reads it
+    EXPECT_EQ(fixture.settings.store->Read(u"User", u"CompeteOnline", QString()), QStringLiteral("False"));
+}
+
+TEST_F(OnlineFixture, aTakenPort5554IsAFailedSend) {
+    QUdpSocket holder;  // a second copy of the game, say
+    ASSERT_TRUE(holder.bind(QHostAddress::Any, OnlineScoreSubmission::kLocalPort));
+    FinishAGame();
+    ExpectTheFailureHandling(*this);
+    EXPECT_TRUE(Received(300).empty());
+}
+
+TEST_F(OnlineFixture, aNameThatDoesNotResolveIsAFailedSend) {
+    // .invalid names never resolve; the answer may come at once or be bounded.
+    address.host = QStringLiteral("no-such-server.invalid");
+    FinishAGame();
+    ExpectTheFailureHandling(*this);
+}
+
+TEST_F(OnlineFixture, competingTurnedOnAgainSendsTheNextGame) {
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress::Any, OnlineScoreSubmission::kLocalPort));
+    FinishAGame();
+    holder.close();
+    ASSERT_FALSE(records().options.CompeteOnline);
+
+    game->SetCompeteOnline(true);
+    FinishAGame();
+    EXPECT_EQ(Received().size(), 1u);
+    EXPECT_TRUE(records().options.CompeteOnline);
+}
+
+}  // namespace
+}  // namespace quandrelo::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "online/OnlineAddresses.h"
+
+namespace quandrelo::testing {
+
+// Online addresses a test sets as it likes, without a settings file.
+class FixedOnlineAddresses : public OnlineAddresses {
+public:
+    QString ScoreServer() override { return scoreServer; }
+    uint16_t ScorePort() override { return scorePort; }
+    QString HomePageAddress() override { return homePage; }
+    QString PlimSetSite() override { return plimSetSite; }
+    QString DesignerMailAddress() override { return designer; }
+    QString ArtistMailAddress() override { return artist; }
+
+    QString scoreServer = QStringLiteral("localhost");
+    uint16_t scorePort = 5544;
+    QString homePage = QStringLiteral("http://localhost:5580");
+    QString plimSetSite = QStringLiteral("https://plimsets.quandrelo.org/");
+    QString designer = QStringLiteral("designer@quandrelo.org");
+    QString artist = QStringLiteral("artist@quandrelo.org");
+};
+
+}  // namespace quandrelo::testing
