@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "SettingsFixture.h"
+#include "support/UnprivilegedRun.h"
 #include "game/SizeTable.h"
 #include "records/StoredValues.h"
 
@@ -318,7 +319,10 @@ TEST(SettingsStoreFile, aFolderInPlaceOfTheFileGivesDefaultsAndASaveFailsOnceWit
 }
 
 TEST(SettingsStoreFile, aFileWeMayNotReadIsLeftAsItIs) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser from reading";
+    if (testing::RunningAsSuperuser()) {
+        EXPECT_TRUE(testing::PassesAsUnprivilegedUser());
+        return;
+    }
     SettingsFixture fixture;
     fixture.WriteFile("[Stats]\nGamesStarted=500\n");
     ASSERT_EQ(::chmod(fixture.path.toLocal8Bit().constData(), 0), 0);
