@@ -4,6 +4,13 @@
 #include "server/CompetitionServer.h"
 #include "GameDatagram.h"
 #include "ServerTestApplication.h"
+#include "online/OnlineScoreSubmission.h"
+#include "online/UdpDatagramSender.h"
+#include "online/WebLinks.h"
+#include "platform/DesktopOpener.h"
+#include "records/MainMenuSync.h"
+#include "support/FixedOnlineAddresses.h"
+#include "support/SilentPorts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,6 +28,19 @@ using namespace quandrelo::server;
 using quandrelo::testing::GameDatagram;
 
 namespace {
+
+class NoMenus final : public quandrelo::MainMenuSync {
+public:
+    void SyncSoundMenu() override {}
+    void SyncBlockTypesMenu() override {}
+    void SetAnimateChecked(bool) override {}
+    void SetCompeteChecked(bool) override {}
+};
+
+class NoOpener final : public quandrelo::DesktopOpener {
+public:
+    bool Open(const QUrl&) override { return true; }
+};
 
 struct Fetched {
     int Status = 0;
@@ -101,6 +121,40 @@ TEST_F(ServerTest, AScoreSentAsTheGameSendsItAppearsAtItsRankWithoutTheAddress) 
     EXPECT_FALSE(page.Body.contains("example.org"));
     for (int size = 1; size <= 5; ++size)
         EXPECT_TRUE(page.Body.contains(QString("href=\"/top50.asp?size=%1\"").arg(size)));
+}
+
+// The game's own sending code, as it runs at a game's end, against a running
+// server: the score appears at its rank on the very page the game opens.
+TEST_F(ServerTest, TheGamesOwnSubmissionReachesThePageTheGameOpens) {
+    Send(GameDatagram(4, "Leader", "", 90'000));
+    WaitForReceived(1);
+
+    quandrelo::GameState state;
+    quandrelo::Options options;
+    state.SizeOption = 4;
+    state.Score = 12'345;
+    options.CompeteOnline = true;
+    options.OnlineUserName = "Played For Real";
+    quandrelo::testing::FixedOnlineAddresses addresses;
+    addresses.scoreServer = QStringLiteral("127.0.0.1");
+    addresses.scorePort = server_->Receiver().Port();
+    addresses.homePage = QString("http://127.0.0.1:%1").arg(server_->Pages().Port());
+    quandrelo::testing::SilentPorts messages;
+    NoMenus menus;
+    quandrelo::UdpDatagramSender sender;
+    quandrelo::OnlineScoreSubmission submission(state, options, addresses, sender, messages, menus);
+
+    ASSERT_TRUE(submission.SubmitScore()) << submission.LastError().toStdString();
+    WaitForReceived(2);
+
+    NoOpener opener;
+    const QUrl page = quandrelo::WebLinks(state, addresses, opener, "/nowhere/").WorldTop50Target();
+    ASSERT_EQ(page.host(), "127.0.0.1");
+    const Fetched fetched = Fetch(page.path() + "?" + page.query());
+    EXPECT_EQ(fetched.Status, 200);
+    EXPECT_TRUE(fetched.Body.contains(Row(1, "Leader", 90'000)));
+    EXPECT_TRUE(fetched.Body.contains(Row(2, "Played For Real", 12'345)));
+    EXPECT_TRUE(fetched.Body.contains("Huge"));
 }
 
 TEST_F(ServerTest, HostileDatagramsAreDroppedOrStoredHarmlesslyAndTheServerKeepsServing) {
