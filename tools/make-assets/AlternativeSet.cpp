@@ -82,12 +82,7 @@ SetPictures DrawAlternative() {
                                        QColor(245, 225, 150), QColor(200, 180, 235), QColor(245, 195, 150),
                                        QColor(160, 225, 220)};
     const MarkerTints tints{QColor(255, 190, 215), QColor(96, 100, 128), QColor(240, 232, 215)};
-    std::array<QImage, 10> sprites;
-    for (int type = 1; type <= kBlockTypes; ++type) sprites[static_cast<size_t>(type - 1)] = Tile(type, faces[type - 1]);
-    sprites[7] = ClearSparkle(tints);
-    sprites[8] = OneBomb(tints);
-    sprites[9] = Skull(tints);
-    return {Background(), AssembleStrip(sprites)};
+    return {Background(), SetStrip([&](int type) { return Tile(type, faces[type - 1]); }, tints)};
 }
 
 }  // namespace assets

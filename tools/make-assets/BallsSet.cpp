@@ -103,12 +103,7 @@ SetPictures DrawBalls() {
                                          QColor(118, 48, 170), QColor(240, 120, 24), QColor(30, 150, 70),
                                          QColor(140, 34, 44)};
     const MarkerTints tints{QColor(255, 236, 140), QColor(62, 64, 76), QColor(236, 230, 210)};
-    std::array<QImage, 10> sprites;
-    for (int type = 1; type <= kBlockTypes; ++type) sprites[static_cast<size_t>(type - 1)] = Ball(type, colours[type - 1]);
-    sprites[7] = ClearSparkle(tints);
-    sprites[8] = OneBomb(tints);
-    sprites[9] = Skull(tints);
-    return {Background(), AssembleStrip(sprites)};
+    return {Background(), SetStrip([&](int type) { return Ball(type, colours[type - 1]); }, tints)};
 }
 
 }  // namespace assets

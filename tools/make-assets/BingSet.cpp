@@ -69,13 +69,7 @@ SetPictures DrawBing() {
                                         QStringLiteral("#"), QStringLiteral("@"), QStringLiteral("%"),
                                         QStringLiteral("&")};
     const MarkerTints tints{QColor(255, 230, 60), QColor(48, 44, 72), QColor(255, 250, 235)};
-    std::array<QImage, 10> sprites;
-    for (int type = 1; type <= kBlockTypes; ++type)
-        sprites[static_cast<size_t>(type - 1)] = Bubble(signs[type - 1], colours[type - 1]);
-    sprites[7] = ClearSparkle(tints);
-    sprites[8] = OneBomb(tints);
-    sprites[9] = Skull(tints);
-    return {Background(), AssembleStrip(sprites)};
+    return {Background(), SetStrip([&](int type) { return Bubble(signs[type - 1], colours[type - 1]); }, tints)};
 }
 
 }  // namespace assets

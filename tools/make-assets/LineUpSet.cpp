@@ -76,12 +76,7 @@ SetPictures DrawLineUp() {
                                        QColor(226, 194, 56), QColor(146, 80, 200), QColor(230, 128, 44),
                                        QColor(56, 184, 190)};
     const MarkerTints tints{QColor(150, 220, 255), QColor(80, 84, 96), QColor(225, 225, 215)};
-    std::array<QImage, 10> sprites;
-    for (int type = 1; type <= kBlockTypes; ++type) sprites[static_cast<size_t>(type - 1)] = Tile(type, faces[type - 1]);
-    sprites[7] = ClearSparkle(tints);
-    sprites[8] = OneBomb(tints);
-    sprites[9] = Skull(tints);
-    return {Background(), AssembleStrip(sprites)};
+    return {Background(), SetStrip([&](int type) { return Tile(type, faces[type - 1]); }, tints)};
 }
 
 }  // namespace assets

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <array>
 #include <cmath>
 
 #include "platform/TransBlt.h"
@@ -58,14 +59,6 @@ QImage OpaqueSprite(const std::function<void(QPainter&)>& draw) {
     for (int y = 0; y < kSlot; ++y)
         for (int x = 0; x < kSlot; ++x) sprite.setPixel(x, y, Opaque(sprite.pixel(x, y)));
     return sprite;
-}
-
-QImage AssembleStrip(const std::array<QImage, 10>& sprites) {
-    QImage strip(10 * kSlot, kSlot, QImage::Format_RGB32);
-    QPainter painter(&strip);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int slot = 0; slot < 10; ++slot) painter.drawImage(slot * kSlot, 0, sprites[static_cast<size_t>(slot)]);
-    return strip;
 }
 
 QImage ClearSparkle(const MarkerTints& tints) {
@@ -143,6 +136,20 @@ QImage Skull(const MarkerTints& tints) {
         painter.setPen(QPen(hollow, 1.1));
         for (double x : {12.5, 15.0, 17.5}) painter.drawLine(QPointF(x, 21.5), QPointF(x, 25.5));
     });
+}
+
+QImage SetStrip(const std::function<QImage(int type)>& block, const MarkerTints& tints) {
+    std::array<QImage, 10> sprites;
+    for (int type = 1; type <= kBlockTypes; ++type) sprites[static_cast<size_t>(type - 1)] = block(type);
+    sprites[7] = ClearSparkle(tints);
+    sprites[8] = OneBomb(tints);
+    sprites[9] = Skull(tints);
+
+    QImage strip(10 * kSlot, kSlot, QImage::Format_RGB32);
+    QPainter painter(&strip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int slot = 0; slot < 10; ++slot) painter.drawImage(slot * kSlot, 0, sprites[static_cast<size_t>(slot)]);
+    return strip;
 }
 
 QPainterPath StarPath(QPointF centre, int points, double outer, double inner, double rotation) {

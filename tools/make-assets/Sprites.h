@@ -5,7 +5,6 @@
 #include <QPainterPath>
 #include <QPointF>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -38,10 +37,6 @@ QImage KeyedSprite(const std::function<void(QPainter&)>& draw);
 // A sprite that fills its slot wholly (tiles): no key colour anywhere.
 QImage OpaqueSprite(const std::function<void(QPainter&)>& draw);
 
-// The ten sprites side by side in strip order: block types 1 to 7, then the
-// clear sprite, the one-bomb and the skull.
-QImage AssembleStrip(const std::array<QImage, 10>& sprites);
-
 // The markers, drawn in a set's own tints; all three stand on the key colour.
 struct MarkerTints {
     QColor sparkle;  // the clear sprite's glow
@@ -51,6 +46,11 @@ struct MarkerTints {
 QImage ClearSparkle(const MarkerTints& tints);
 QImage OneBomb(const MarkerTints& tints);
 QImage Skull(const MarkerTints& tints);
+
+// A set's strip: `block` draws its sprites for block types 1 to 7, and the
+// three markers follow in the set's tints. Every set lays its strip out this
+// way, so the order the game reads sprites in is written down only here.
+QImage SetStrip(const std::function<QImage(int type)>& block, const MarkerTints& tints);
 
 // A star of `points` points around `centre`, its first point at `rotation` radians from straight up.
 QPainterPath StarPath(QPointF centre, int points, double outer, double inner, double rotation = 0.0);

@@ -83,13 +83,7 @@ SetPictures DrawStars() {
                                          QColor(250, 214, 60), QColor(180, 90, 230), QColor(250, 140, 40),
                                          QColor(60, 220, 230)};
     const MarkerTints tints{QColor(255, 230, 130), QColor(72, 72, 104), QColor(230, 230, 240)};
-    std::array<QImage, 10> sprites;
-    for (int type = 1; type <= kBlockTypes; ++type)
-        sprites[static_cast<size_t>(type - 1)] = Star(shapes[type - 1], colours[type - 1]);
-    sprites[7] = ClearSparkle(tints);
-    sprites[8] = OneBomb(tints);
-    sprites[9] = Skull(tints);
-    return {Background(), AssembleStrip(sprites)};
+    return {Background(), SetStrip([&](int type) { return Star(shapes[type - 1], colours[type - 1]); }, tints)};
 }
 
 }  // namespace assets

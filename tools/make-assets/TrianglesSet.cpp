@@ -81,13 +81,7 @@ SetPictures DrawTriangles() {
                                          QColor(245, 205, 60), QColor(180, 100, 230), QColor(245, 140, 50),
                                          QColor(70, 215, 215)};
     const MarkerTints tints{QColor(170, 255, 200), QColor(72, 82, 84), QColor(235, 225, 200)};
-    std::array<QImage, 10> sprites;
-    for (int type = 1; type <= kBlockTypes; ++type)
-        sprites[static_cast<size_t>(type - 1)] = Triangle(pointings[type - 1], colours[type - 1]);
-    sprites[7] = ClearSparkle(tints);
-    sprites[8] = OneBomb(tints);
-    sprites[9] = Skull(tints);
-    return {Background(), AssembleStrip(sprites)};
+    return {Background(), SetStrip([&](int type) { return Triangle(pointings[type - 1], colours[type - 1]); }, tints)};
 }
 
 }  // namespace assets
