@@ -12,10 +12,7 @@ QImage Background() {
     QImage image = NewBackground();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient slate(0, 0, 720, 480);
-    slate.setColorAt(0.0, QColor(44, 42, 56));
-    slate.setColorAt(1.0, QColor(22, 24, 32));
-    painter.fillRect(image.rect(), slate);
+    Wash(painter, {0, 0}, {720, 480}, QColor(44, 42, 56), QColor(22, 24, 32));
 
     // Large faint pastel tiles, tilted a little, echo the blocks from far off.
     const QColor pastels[] = {QColor(244, 170, 180), QColor(160, 200, 240), QColor(170, 225, 185),

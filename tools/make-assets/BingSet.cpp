@@ -16,10 +16,7 @@ QImage Background() {
     QImage image = NewBackground();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient ink(0, 0, 720, 480);
-    ink.setColorAt(0.0, QColor(46, 18, 64));
-    ink.setColorAt(1.0, QColor(16, 10, 36));
-    painter.fillRect(image.rect(), ink);
+    Wash(painter, {0, 0}, {720, 480}, QColor(46, 18, 64), QColor(16, 10, 36));
 
     const QPointF burst(600, 90);
     painter.setPen(Qt::NoPen);

@@ -10,10 +10,7 @@ namespace {
 QImage Background() {
     QImage image = NewBackground();
     QPainter painter(&image);
-    QLinearGradient steel(0, 0, 0, 480);
-    steel.setColorAt(0.0, QColor(34, 40, 52));
-    steel.setColorAt(1.0, QColor(14, 16, 24));
-    painter.fillRect(image.rect(), steel);
+    Wash(painter, {0, 0}, {0, 480}, QColor(34, 40, 52), QColor(14, 16, 24));
     for (int y = 0; y < 480; y += 4) painter.fillRect(0, y, 720, 1, QColor(0, 0, 0, 40));
     for (int x = 0; x < 720; x += 60) painter.fillRect(x, 0, 1, 480, QColor(140, 170, 210, 14));
     Lcg random(5);

@@ -1,6 +1,7 @@
 #include "Sprites.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -179,6 +180,13 @@ QImage NewBackground() {
     QImage image(kBackgroundSize, QImage::Format_RGB32);
     image.fill(Qt::black);
     return image;
+}
+
+void Wash(QPainter& painter, QPointF from, QPointF to, const QColor& start, const QColor& end) {
+    QLinearGradient wash(from, to);
+    wash.setColorAt(0.0, start);
+    wash.setColorAt(1.0, end);
+    painter.fillRect(QRect(QPoint(0, 0), kBackgroundSize), wash);
 }
 
 }  // namespace assets

@@ -61,4 +61,8 @@ QPainterPath Polygon(std::initializer_list<QPointF> corners);
 // A new 720 x 480 background canvas.
 QImage NewBackground();
 
+// The ground most backgrounds paint their detail over: the whole canvas
+// covered by a two-colour gradient running from `from` to `to`.
+void Wash(QPainter& painter, QPointF from, QPointF to, const QColor& start, const QColor& end);
+
 }  // namespace assets

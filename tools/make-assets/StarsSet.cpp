@@ -14,10 +14,7 @@ QImage Background() {
     QImage image = NewBackground();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 480);
-    sky.setColorAt(0.0, QColor(10, 14, 40));
-    sky.setColorAt(1.0, QColor(2, 3, 12));
-    painter.fillRect(image.rect(), sky);
+    Wash(painter, {0, 0}, {0, 480}, QColor(10, 14, 40), QColor(2, 3, 12));
 
     const struct {
         QPointF centre;
