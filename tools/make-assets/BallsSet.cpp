@@ -1,4 +1,3 @@
-#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -79,12 +78,8 @@ QImage Ball(int number, const QColor& colour) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(250, 248, 240));
         painter.drawEllipse(QPointF(15.4, 15.6), 8.4, 8.4);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        font.setPixelSize(14);
-        painter.setFont(font);
-        painter.setPen(QColor(20, 20, 24));
-        painter.drawText(QRectF(7.0, 7.4, 16.8, 16.8), Qt::AlignCenter, QString::number(number));
+        DrawSign(painter, QRectF(7.0, 7.4, 16.8, 16.8), QString::number(number), QStringLiteral("DejaVu Sans"), 14,
+                 QColor(20, 20, 24));
 
         // The gloss: a bright window reflection up and to the left.
         QRadialGradient gloss(QPointF(9.5, 8), 5);

@@ -1,4 +1,3 @@
-#include <QFont>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -47,12 +46,7 @@ QImage Bubble(const QString& sign, const QColor& colour) {
         painter.setBrush(Qt::NoBrush);
         painter.drawArc(QRectF(6.5, 6.5, 17, 17), 100 * 16, 60 * 16);
 
-        QFont font(QStringLiteral("Comic Neue"));
-        font.setBold(true);
-        font.setPixelSize(21);
-        painter.setFont(font);
-        painter.setPen(QColor(16, 12, 20));
-        painter.drawText(QRectF(2, 2.5, 26, 26), Qt::AlignCenter, sign);
+        DrawSign(painter, QRectF(2, 2.5, 26, 26), sign, QStringLiteral("Comic Neue"), 21, QColor(16, 12, 20));
     });
 }
 

@@ -109,12 +109,8 @@ QImage OneBomb(const MarkerTints& tints) {
         painter.setBrush(QColor(255, 255, 210));
         painter.drawEllipse(QPointF(25.5, 4.0), 1.3, 1.3);
 
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        font.setPixelSize(12);
-        painter.setFont(font);
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawText(QRectF(3, 7.5, 21, 21), Qt::AlignCenter, QStringLiteral("1"));
+        DrawSign(painter, QRectF(3, 7.5, 21, 21), QStringLiteral("1"), QStringLiteral("DejaVu Sans"), 12,
+                 QColor(255, 255, 255));
     });
 }
 
@@ -151,6 +147,16 @@ QImage SetStrip(const std::function<QImage(int type)>& block, const MarkerTints&
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int slot = 0; slot < 10; ++slot) painter.drawImage(slot * kSlot, 0, sprites[static_cast<size_t>(slot)]);
     return strip;
+}
+
+void DrawSign(QPainter& painter, const QRectF& box, const QString& sign, const QString& family, int pixelSize,
+              const QColor& ink) {
+    QFont font(family);
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(box, Qt::AlignCenter, sign);
 }
 
 QPainterPath StarPath(QPointF centre, int points, double outer, double inner, double rotation) {

@@ -52,6 +52,11 @@ QImage Skull(const MarkerTints& tints);
 // way, so the order the game reads sprites in is written down only here.
 QImage SetStrip(const std::function<QImage(int type)>& block, const MarkerTints& tints);
 
+// A bold sign centred in `box`: the numbers and signs that, after colour, tell
+// one kind of sprite from another, all set the same way so they read alike.
+void DrawSign(QPainter& painter, const QRectF& box, const QString& sign, const QString& family, int pixelSize,
+              const QColor& ink);
+
 // A star of `points` points around `centre`, its first point at `rotation` radians from straight up.
 QPainterPath StarPath(QPointF centre, int points, double outer, double inner, double rotation = 0.0);
 
