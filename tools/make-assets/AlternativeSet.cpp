@@ -9,28 +9,26 @@ namespace assets {
 namespace {
 
 QImage Background() {
-    QImage image = NewBackground();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Wash(painter, {0, 0}, {720, 480}, QColor(44, 42, 56), QColor(22, 24, 32));
+    return PaintedBackground([](QPainter& painter) {
+        Wash(painter, {0, 0}, {720, 480}, QColor(44, 42, 56), QColor(22, 24, 32));
 
-    // Large faint pastel tiles, tilted a little, echo the blocks from far off.
-    const QColor pastels[] = {QColor(244, 170, 180), QColor(160, 200, 240), QColor(170, 225, 185),
-                              QColor(245, 225, 150), QColor(200, 180, 235)};
-    Lcg random(41);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 34; ++i) {
-        QColor tint = pastels[i % 5];
-        tint.setAlpha(static_cast<int>(random.Between(10, 26)));
-        const double size = random.Between(40, 130);
-        painter.save();
-        painter.translate(random.Between(0, 720), random.Between(0, 480));
-        painter.rotate(random.Between(-20, 20));
-        painter.setBrush(tint);
-        painter.drawRoundedRect(QRectF(-size / 2, -size / 2, size, size), size / 7, size / 7);
-        painter.restore();
-    }
-    return image;
+        // Large faint pastel tiles, tilted a little, echo the blocks from far off.
+        const QColor pastels[] = {QColor(244, 170, 180), QColor(160, 200, 240), QColor(170, 225, 185),
+                                  QColor(245, 225, 150), QColor(200, 180, 235)};
+        Lcg random(41);
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < 34; ++i) {
+            QColor tint = pastels[i % 5];
+            tint.setAlpha(static_cast<int>(random.Between(10, 26)));
+            const double size = random.Between(40, 130);
+            painter.save();
+            painter.translate(random.Between(0, 720), random.Between(0, 480));
+            painter.rotate(random.Between(-20, 20));
+            painter.setBrush(tint);
+            painter.drawRoundedRect(QRectF(-size / 2, -size / 2, size, size), size / 7, size / 7);
+            painter.restore();
+        }
+    });
 }
 
 void DrawMark(QPainter& painter, int type, const QColor& ink) {

@@ -12,28 +12,26 @@ namespace {
 // A comic page at night: burst rays from one corner and halftone dots that
 // grow towards the other.
 QImage Background() {
-    QImage image = NewBackground();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Wash(painter, {0, 0}, {720, 480}, QColor(46, 18, 64), QColor(16, 10, 36));
+    return PaintedBackground([](QPainter& painter) {
+        Wash(painter, {0, 0}, {720, 480}, QColor(46, 18, 64), QColor(16, 10, 36));
 
-    const QPointF burst(600, 90);
-    painter.setPen(Qt::NoPen);
-    for (int ray = 0; ray < 24; ray += 2) {
-        const double from = ray * M_PI / 12, to = (ray + 1) * M_PI / 12;
-        painter.setBrush(QColor(120, 60, 150, 26));
-        painter.drawPath(Polygon({burst, burst + 1200 * QPointF(std::cos(from), std::sin(from)),
-                                  burst + 1200 * QPointF(std::cos(to), std::sin(to))}));
-    }
-    for (int y = 6; y < 480; y += 14)
-        for (int x = (y / 14) % 2 * 7 + 6; x < 720; x += 14) {
-            const double reach = std::hypot(x - 0.0, y - 480.0) / std::hypot(720.0, 480.0);
-            const double radius = 4.2 * (1.0 - reach);
-            if (radius < 0.6) continue;
-            painter.setBrush(QColor(255, 90, 170, 34));
-            painter.drawEllipse(QPointF(x, y), radius, radius);
+        const QPointF burst(600, 90);
+        painter.setPen(Qt::NoPen);
+        for (int ray = 0; ray < 24; ray += 2) {
+            const double from = ray * M_PI / 12, to = (ray + 1) * M_PI / 12;
+            painter.setBrush(QColor(120, 60, 150, 26));
+            painter.drawPath(Polygon({burst, burst + 1200 * QPointF(std::cos(from), std::sin(from)),
+                                      burst + 1200 * QPointF(std::cos(to), std::sin(to))}));
         }
-    return image;
+        for (int y = 6; y < 480; y += 14)
+            for (int x = (y / 14) % 2 * 7 + 6; x < 720; x += 14) {
+                const double reach = std::hypot(x - 0.0, y - 480.0) / std::hypot(720.0, 480.0);
+                const double radius = 4.2 * (1.0 - reach);
+                if (radius < 0.6) continue;
+                painter.setBrush(QColor(255, 90, 170, 34));
+                painter.drawEllipse(QPointF(x, y), radius, radius);
+            }
+    });
 }
 
 QImage Bubble(const QString& sign, const QColor& colour) {

@@ -188,11 +188,21 @@ QImage NewBackground() {
     return image;
 }
 
+QImage PaintedBackground(const std::function<void(QPainter&)>& draw) {
+    QImage image = NewBackground();
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+    }
+    return image;
+}
+
 void Wash(QPainter& painter, QPointF from, QPointF to, const QColor& start, const QColor& end) {
     QLinearGradient wash(from, to);
     wash.setColorAt(0.0, start);
     wash.setColorAt(1.0, end);
-    painter.fillRect(QRect(QPoint(0, 0), kBackgroundSize), wash);
+    painter.fillRect(painter.window(), wash);
 }
 
 }  // namespace assets

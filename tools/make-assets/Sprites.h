@@ -66,6 +66,10 @@ QPainterPath Polygon(std::initializer_list<QPointF> corners);
 // A new 720 x 480 background canvas.
 QImage NewBackground();
 
+// A new background painted by `draw` on an antialiased painter, the way
+// KeyedSprite paints sprites, so each set's backdrop holds only its own detail.
+QImage PaintedBackground(const std::function<void(QPainter&)>& draw);
+
 // The ground most backgrounds paint their detail over: the whole canvas
 // covered by a two-colour gradient running from `from` to `to`.
 void Wash(QPainter& painter, QPointF from, QPointF to, const QColor& start, const QColor& end);

@@ -11,39 +11,37 @@ namespace {
 
 // A night sky: two faint nebulae and a field of small stars.
 QImage Background() {
-    QImage image = NewBackground();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Wash(painter, {0, 0}, {0, 480}, QColor(10, 14, 40), QColor(2, 3, 12));
+    return PaintedBackground([](QPainter& painter) {
+        Wash(painter, {0, 0}, {0, 480}, QColor(10, 14, 40), QColor(2, 3, 12));
 
-    const struct {
-        QPointF centre;
-        double radius;
-        QColor tint;
-    } nebulae[] = {{{200, 140}, 300, QColor(90, 40, 120, 60)}, {{560, 360}, 260, QColor(30, 80, 130, 60)}};
-    for (const auto& nebula : nebulae) {
-        QRadialGradient glow(nebula.centre, nebula.radius);
-        glow.setColorAt(0.0, nebula.tint);
-        QColor edge = nebula.tint;
-        edge.setAlpha(0);
-        glow.setColorAt(1.0, edge);
-        painter.fillRect(image.rect(), glow);
-    }
+        const struct {
+            QPointF centre;
+            double radius;
+            QColor tint;
+        } nebulae[] = {{{200, 140}, 300, QColor(90, 40, 120, 60)}, {{560, 360}, 260, QColor(30, 80, 130, 60)}};
+        for (const auto& nebula : nebulae) {
+            QRadialGradient glow(nebula.centre, nebula.radius);
+            glow.setColorAt(0.0, nebula.tint);
+            QColor edge = nebula.tint;
+            edge.setAlpha(0);
+            glow.setColorAt(1.0, edge);
+            painter.fillRect(painter.window(), glow);
+        }
 
-    Lcg random(1977);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 420; ++i) {
-        const QPointF at(random.Between(0, 720), random.Between(0, 480));
-        painter.setBrush(QColor(220, 225, 255, static_cast<int>(random.Between(30, 120))));
-        const double size = random.Between(0.4, 1.3);
-        painter.drawEllipse(at, size, size);
-    }
-    for (int i = 0; i < 16; ++i) {
-        const QPointF at(random.Between(0, 720), random.Between(0, 480));
-        painter.setBrush(QColor(255, 250, 220, 90));
-        painter.drawPath(StarPath(at, 4, random.Between(4, 8), 0.9));
-    }
-    return image;
+        Lcg random(1977);
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < 420; ++i) {
+            const QPointF at(random.Between(0, 720), random.Between(0, 480));
+            painter.setBrush(QColor(220, 225, 255, static_cast<int>(random.Between(30, 120))));
+            const double size = random.Between(0.4, 1.3);
+            painter.drawEllipse(at, size, size);
+        }
+        for (int i = 0; i < 16; ++i) {
+            const QPointF at(random.Between(0, 720), random.Between(0, 480));
+            painter.setBrush(QColor(255, 250, 220, 90));
+            painter.drawPath(StarPath(at, 4, random.Between(4, 8), 0.9));
+        }
+    });
 }
 
 struct StarShape {

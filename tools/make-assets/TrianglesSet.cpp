@@ -11,34 +11,32 @@ namespace {
 // A dark low-polygon surface: a jittered grid cut into triangles, each a
 // slightly different shade.
 QImage Background() {
-    QImage image = NewBackground();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    constexpr int kColumns = 13, kRows = 9;
-    Lcg random(314);
-    std::vector<QPointF> grid;
-    for (int row = 0; row <= kRows; ++row)
-        for (int column = 0; column <= kColumns; ++column) {
-            const bool edgeX = column == 0 || column == kColumns, edgeY = row == 0 || row == kRows;
-            const double x = column * 720.0 / kColumns + (edgeX ? 0 : random.Between(-20, 20));
-            const double y = row * 480.0 / kRows + (edgeY ? 0 : random.Between(-18, 18));
-            grid.emplace_back(x, y);
-        }
-    const auto at = [&](int column, int row) { return grid[static_cast<size_t>(row * (kColumns + 1) + column)]; };
-    for (int row = 0; row < kRows; ++row)
-        for (int column = 0; column < kColumns; ++column) {
-            const QPointF a = at(column, row), b = at(column + 1, row), c = at(column, row + 1),
-                          d = at(column + 1, row + 1);
-            for (const QPainterPath& half : {Polygon({a, b, d}), Polygon({a, d, c})}) {
-                const double light = random.Between(0.0, 1.0) * 0.5 + 0.5 * (1.0 - (row + 0.5) / kRows);
-                const QColor shade(static_cast<int>(18 + 22 * light), static_cast<int>(30 + 30 * light),
-                                   static_cast<int>(44 + 34 * light));
-                painter.setPen(QPen(shade, 0.8));
-                painter.setBrush(shade);
-                painter.drawPath(half);
+    return PaintedBackground([](QPainter& painter) {
+        constexpr int kColumns = 13, kRows = 9;
+        Lcg random(314);
+        std::vector<QPointF> grid;
+        for (int row = 0; row <= kRows; ++row)
+            for (int column = 0; column <= kColumns; ++column) {
+                const bool edgeX = column == 0 || column == kColumns, edgeY = row == 0 || row == kRows;
+                const double x = column * 720.0 / kColumns + (edgeX ? 0 : random.Between(-20, 20));
+                const double y = row * 480.0 / kRows + (edgeY ? 0 : random.Between(-18, 18));
+                grid.emplace_back(x, y);
             }
-        }
-    return image;
+        const auto at = [&](int column, int row) { return grid[static_cast<size_t>(row * (kColumns + 1) + column)]; };
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column) {
+                const QPointF a = at(column, row), b = at(column + 1, row), c = at(column, row + 1),
+                              d = at(column + 1, row + 1);
+                for (const QPainterPath& half : {Polygon({a, b, d}), Polygon({a, d, c})}) {
+                    const double light = random.Between(0.0, 1.0) * 0.5 + 0.5 * (1.0 - (row + 0.5) / kRows);
+                    const QColor shade(static_cast<int>(18 + 22 * light), static_cast<int>(30 + 30 * light),
+                                       static_cast<int>(44 + 34 * light));
+                    painter.setPen(QPen(shade, 0.8));
+                    painter.setBrush(shade);
+                    painter.drawPath(half);
+                }
+            }
+    });
 }
 
 enum class Pointing { Up, Down, Left, Right, CornerTopLeft, CornerBottomRight, Triple };
