@@ -10,13 +10,8 @@
 #include "support/ImageHelpers.h"
 #include "support/TestApplication.h"
 
-namespace quandrelo {
+namespace quandrelo::testing {
 namespace {
-
-using testing::AllPixels;
-using testing::AreaOf;
-using testing::Filled;
-using testing::Numbered;
 
 // Each slot of the strip in its own colour: slot k is qRgb(20 * k + 10, 0, 0).
 QImage SlottedStrip(int width, int height) {
@@ -89,4 +84,4 @@ TEST(WorkSurfaces, UsePlimSetCutsTheStripAndKeepsTheBackgroundAndColour) {
 
 
 }  // namespace
-}  // namespace quandrelo
+}  // namespace quandrelo::testing

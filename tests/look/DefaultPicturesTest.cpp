@@ -12,22 +12,17 @@
 #include "support/ImageHelpers.h"
 #include "support/TestApplication.h"
 
-namespace quandrelo {
+namespace quandrelo::testing {
 namespace {
 
-using testing::AllPixels;
-using testing::AreaOf;
-using testing::Filled;
-using testing::Numbered;
-
 TEST(DefaultPictures, AreBuiltInAtTheirSizes) {
-    testing::TestApplication();
+    TestApplication();
     EXPECT_EQ(DefaultBackground().size(), QSize(720, 480));
     EXPECT_EQ(DefaultBlockStrip().size(), QSize(300, 30));
 }
 
 TEST(DefaultPictures, StripHasNoKeyPixelsSoEverySpriteCoversItsCell) {
-    testing::TestApplication();
+    TestApplication();
     WorkSurfaces surfaces;
     surfaces.picThemeBlock = DefaultBlockStrip();
     surfaces.CutBlockStrip();
@@ -43,7 +38,7 @@ TEST(DefaultPictures, StripHasNoKeyPixelsSoEverySpriteCoversItsCell) {
 }
 
 TEST(DefaultPictures, BlocksDifferFromEachOther) {
-    testing::TestApplication();
+    TestApplication();
     WorkSurfaces surfaces;
     surfaces.picThemeBlock = DefaultBlockStrip();
     surfaces.CutBlockStrip();
@@ -52,4 +47,4 @@ TEST(DefaultPictures, BlocksDifferFromEachOther) {
 }
 
 }  // namespace
-}  // namespace quandrelo
+}  // namespace quandrelo::testing

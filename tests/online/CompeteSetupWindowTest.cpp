@@ -13,18 +13,10 @@
 #include "platform/DesktopOpener.h"
 #include "support/ModalDriver.h"
 #include "support/TestApplication.h"
+#include "support/RecordingOpener.h"
 
 namespace quandrelo::testing {
 namespace {
-
-class RecordingOpener final : public DesktopOpener {
-public:
-    bool Open(const QUrl& address) override {
-        opened.push_back(address);
-        return true;
-    }
-    std::vector<QUrl> opened;
-};
 
 class CountingSaver final : public SettingsSaver {
 public:

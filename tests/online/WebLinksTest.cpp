@@ -6,19 +6,12 @@
 
 #include "online/WebLinks.h"
 #include "support/FixedOnlineAddresses.h"
+#include "support/RecordingOpener.h"
 
 namespace quandrelo {
 namespace {
 
-class RecordingOpener final : public DesktopOpener {
-public:
-    bool Open(const QUrl& address) override {
-        opened.push_back(address.toString(QUrl::FullyEncoded));
-        return answer;
-    }
-    std::vector<QString> opened;
-    bool answer = true;
-};
+using testing::RecordingOpener;
 
 class ChangeableAddresses final : public testing::FixedOnlineAddresses {
 public:
@@ -31,7 +24,11 @@ public:
 
 struct WebLinksTest : ::testing::Test {
     WebLinksTest() { state.SizeOption = 2; }
-    std::vector<QString> Opened() const { return opener.opened; }
+    std::vector<QString> Opened() const {
+        std::vector<QString> opened;
+        for (const QUrl& address : opener.opened) opened.push_back(address.toString(QUrl::FullyEncoded));
+        return opened;
+    }
 
     GameState state;
     ChangeableAddresses addresses;

@@ -10,13 +10,8 @@
 #include "support/ImageHelpers.h"
 #include "support/TestApplication.h"
 
-namespace quandrelo {
+namespace quandrelo::testing {
 namespace {
-
-using testing::AllPixels;
-using testing::AreaOf;
-using testing::Filled;
-using testing::Numbered;
 
 const QRgb kDestColour = qRgb(10, 20, 30);
 
@@ -76,4 +71,4 @@ TEST(TransBlt, RefusesImagesItCannotReadAndEmptyRectangles) {
 }
 
 }  // namespace
-}  // namespace quandrelo
+}  // namespace quandrelo::testing

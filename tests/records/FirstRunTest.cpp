@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "records/FirstRun.h"
 #include "records/SettingsFixture.h"
+#include "support/RecordingOpener.h"
 
 namespace quandrelo::testing {
 namespace {
@@ -19,15 +20,6 @@ const QStringList kSetNames = {"Alternative", "Balls", "Bing", "LineUp", "Stars"
 
 const char* kCompeteTitle = "Setup Online Competition?";
 const char* kChangesTitle = "View Changes?";
-
-class RecordingOpener final : public DesktopOpener {
-public:
-    bool Open(const QUrl& address) override {
-        opened.push_back(address);
-        return true;
-    }
-    std::vector<QUrl> opened;
-};
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);

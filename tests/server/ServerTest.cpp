@@ -10,6 +10,7 @@
 #include "platform/DesktopOpener.h"
 #include "records/MainMenuSync.h"
 #include "support/FixedOnlineAddresses.h"
+#include "support/RecordingOpener.h"
 #include "support/SilentPorts.h"
 
 #include <QCoreApplication>
@@ -35,11 +36,6 @@ public:
     void SyncBlockTypesMenu() override {}
     void SetAnimateChecked(bool) override {}
     void SetCompeteChecked(bool) override {}
-};
-
-class NoOpener final : public quandrelo::DesktopOpener {
-public:
-    bool Open(const QUrl&) override { return true; }
 };
 
 struct Fetched {
@@ -147,7 +143,7 @@ TEST_F(ServerTest, TheGamesOwnSubmissionReachesThePageTheGameOpens) {
     ASSERT_TRUE(submission.SubmitScore()) << submission.LastError().toStdString();
     WaitForReceived(2);
 
-    NoOpener opener;
+    quandrelo::testing::RecordingOpener opener;
     const QUrl page = quandrelo::WebLinks(state, addresses, opener, "/nowhere/").WorldTop50Target();
     ASSERT_EQ(page.host(), "127.0.0.1");
     const Fetched fetched = Fetch(page.path() + "?" + page.query());
