@@ -14,6 +14,7 @@
 #include "platform/BlockingPacer.h"
 #include "platform/ClockRandom.h"
 #include "platform/DisplaySettingsLauncher.h"
+#include "platform/PlayerDataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtScreenMetrics.h"
@@ -44,7 +45,11 @@ private:
     void Connect();
     void LoadChosenPlimSet(const QString& setName);
 
-    QString appPath_ = ProgramFolder();
+    // AppPath, and the folder of plimsets/ and ttemp/: the same folder unless
+    // the program is installed where its player cannot write.
+    ProgramFolders folders_ = ChooseProgramFolders(ProgramFolder(), PerUserDataFolder());
+    QString appPath_ = folders_.appPath;
+    QString dataPath_ = folders_.dataPath;
 
     // Program-wide records.
     GameState state_;
@@ -68,7 +73,7 @@ private:
     SettingsStore store_{SettingsStore::DefaultFilePath()};
     SettingsPersistence settings_{store_, {state_, options_, counters_, highScores_}, messages_, appPath_};
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
-    PlimSetLoader plimSets_{appPath_, options_, surfaces_, window_, [this] { return window_.Board().OuterSize(); }};
+    PlimSetLoader plimSets_{dataPath_, options_, surfaces_, window_, [this] { return window_.Board().OuterSize(); }};
     GameOverWindow results_{sounds_, &window_};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
