@@ -9,8 +9,6 @@
 #include "game/GameState.h"
 #include "game/Ports.h"
 
-class QPainter;
-
 namespace quandrelo {
 
 class BoardSurface;
@@ -49,7 +47,7 @@ private:
 
     void DrawCells();
     void DrawTexts();
-    void Print(QPainter& painter, const QString& text);
+    void Print(const QString& text);
 
     const GameState& state_;
     WorkSurfaces& surfaces_;
