@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <future>
 
 #include "app/GameCommands.h"
+#include "app/StartupSaves.h"
 #include "display/BoardSurface.h"
 #include "display/MainWindow.h"
 #include "display/QtBoardView.h"
@@ -39,6 +41,8 @@ namespace {
 // what the windows report to what the program does about it.
 class Program {
 public:
+    static constexpr int kStartSaveDelayMs = 150;
+
     Program();
     // The start sequence; returns the exit code once the event loop ends.
     int Main();
@@ -78,6 +82,7 @@ private:
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
     PlimSetLoader plimSets_{dataPath_, options_, surfaces_, window_, [this] { return window_.Board().OuterSize(); }};
     GameOverWindow results_{sounds_, &window_};
+    StartupSaves startSaves_{settings_};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
 };
@@ -92,7 +97,7 @@ GamePorts Program::Ports() {
     ports.Results = &results_;
     ports.Online = &online_;
     ports.HighScores = &highScoreKeeper_;
-    ports.Settings = &settings_;
+    ports.Settings = &startSaves_;
     ports.Messages = &messages_;
     ports.Screen = &screen_;
     ports.Launcher = &launcher_;
@@ -115,10 +120,14 @@ void Program::Connect() {
     QObject::connect(&window_, &MainWindow::Activated, [this] { view_.DrawBoard(); });
     // Closing saves; E&xit leaves without saving.
     QObject::connect(&window_, &MainWindow::CloseRequested, [this] {
+        startSaves_.Release();
         settings_.SaveSettings();
         QCoreApplication::exit(0);
     });
-    QObject::connect(&window_, &MainWindow::ExitRequested, [] { QCoreApplication::exit(0); });
+    QObject::connect(&window_, &MainWindow::ExitRequested, [this] {
+        startSaves_.Release();  // the start's own save is not skipped by E&xit
+        QCoreApplication::exit(0);
+    });
 }
 
 void Program::LoadChosenPlimSet(const QString& setName) {
@@ -136,6 +145,8 @@ int Program::Main() {
     game_.NewGame();
     window_.SyncMenuMarks();
     window_.show();
+    // The start's save waits until the window has shown the board.
+    QTimer::singleShot(kStartSaveDelayMs, &window_, [this] { startSaves_.Release(); });
     return QApplication::exec();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Surface.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cstring>
 
@@ -53,7 +55,15 @@ QImage Stretched(const QImage& src, int sx, int sy, int sw, int sh, int dw, int 
         source = MakeSurface(sw, sh);
         CopyRect(source, 0, 0, sw, sh, src32, sx, sy);
     }
-    return source.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    // Bilinear through the painter: within a level or so of QImage's smooth
+    // scaling here (the backgrounds are stretched between half and twice
+    // their size) at a quarter of the time, which a start waits for.
+    QImage stretched(dw, dh, QImage::Format_RGB32);
+    QPainter painter(&stretched);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, dw, dh), source);
+    return stretched;
 }
 
 void StretchCopy(QImage& dest, int dx, int dy, int dw, int dh, const QImage& src, int sx, int sy, int sw, int sh) {
