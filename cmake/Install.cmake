@@ -50,8 +50,10 @@ set(quandrelo_icon_files)
 foreach(size IN LISTS quandrelo_icon_sizes)
   list(APPEND quandrelo_icon_files "${quandrelo_icon_dir}/${size}x${size}/apps/${quandrelo_app_id}.png")
 endforeach()
+# A sanitizer build must not fail here over what Qt keeps until the process ends.
 add_custom_command(OUTPUT ${quandrelo_icon_files}
-  COMMAND make-icons "${PROJECT_SOURCE_DIR}/assets/default-blocks.bmp" "${quandrelo_icon_dir}" ${quandrelo_icon_sizes}
+  COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:make-icons> "${PROJECT_SOURCE_DIR}/assets/default-blocks.bmp" "${quandrelo_icon_dir}" ${quandrelo_icon_sizes}
   DEPENDS make-icons "${PROJECT_SOURCE_DIR}/assets/default-blocks.bmp"
   COMMENT "Drawing the launcher icon"
   VERBATIM)

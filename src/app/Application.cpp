@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <future>
-
 #include "app/GameCommands.h"
 #include "app/StartupSaves.h"
 #include "display/BoardSurface.h"
@@ -13,7 +11,6 @@
 #include "display/QtBoardView.h"
 #include "display/WorkSurfaces.h"
 #include "game/Game.h"
-#include "look/DefaultPictures.h"
 #include "display/GameOverWindow.h"
 #include "online/OfflineScoreSubmission.h"
 #include "platform/BlockingPacer.h"
@@ -154,13 +151,6 @@ int Program::Main() {
 
 int RunQuandrelo(int argc, char** argv) {
     QApplication application(argc, argv);
-    // Decoding the built-in pictures (the JPEG reader is a plugin, found and
-    // loaded on first use) takes about as long as building the main window:
-    // do both at once. The set loader waits for the pictures if it gets there first.
-    auto pictures = std::async(std::launch::async, [] {
-        DefaultBackground();
-        DefaultBlockStrip();
-    });
     Program program;
     return program.Main();
 }
