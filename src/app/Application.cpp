@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
 #include <utility>
 
 #include "app/GameCommands.h"
+#include "app/StartupSaves.h"
 #include "display/BoardSurface.h"
 #include "display/MainWindow.h"
 #include "display/QtBoardView.h"
@@ -26,6 +28,7 @@
 #include "platform/ClockRandom.h"
 #include "platform/DesktopOpener.h"
 #include "platform/DisplaySettingsLauncher.h"
+#include "platform/PlayerDataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtScreenMetrics.h"
@@ -52,6 +55,8 @@ namespace {
 // what the windows report to what the program does about it.
 class Program {
 public:
+    static constexpr int kStartSaveDelayMs = 150;
+
     Program();
     // The start sequence; returns the exit code once the event loop ends.
     int Main();
@@ -65,7 +70,11 @@ private:
     void ConnectOnline();
     void LoadChosenPlimSet(const QString& setName);
 
-    QString appPath_ = ProgramFolder();
+    // AppPath, and the folder of plimsets/ and ttemp/: the same folder unless
+    // the program is installed where its player cannot write.
+    ProgramFolders folders_ = ChooseProgramFolders(ProgramFolder(), PerUserDataFolder());
+    QString appPath_ = folders_.appPath;
+    QString dataPath_ = folders_.dataPath;
 
     // Program-wide records.
     GameState state_;
@@ -88,17 +97,18 @@ private:
     SdlSoundPlayer soundPlayer_;
     SettingsStore store_{SettingsStore::DefaultFilePath()};
     SettingsPersistence settings_{store_, {state_, options_, counters_, highScores_}, messages_, appPath_};
-    SoundEventPlayer sounds_{appPath_, options_, setFiles_, soundPlayer_, settings_};
+    SoundEventPlayer sounds_{dataPath_, options_, setFiles_, soundPlayer_, settings_};
     OnlineSettings onlineAddresses_{store_};
     QtDesktopOpener opener_;
     UdpDatagramSender datagrams_;
     OnlineScoreSubmission online_{state_, options_, onlineAddresses_, datagrams_, messages_, window_};
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
-    PlimSetLoader plimSets_{appPath_, options_, window_, setFiles_};
+    PlimSetLoader plimSets_{dataPath_, options_, window_, setFiles_};
     GameOverWindow results_{sounds_, &window_};
+    StartupSaves startSaves_{settings_};
     ComfortSettings comforts_{store_, settings_};
     std::function<void()> updateGroupPreview_;
-    FirstRun firstRun_{store_, appPath_, options_, messages_, opener_};
+    FirstRun firstRun_{store_, appPath_, dataPath_, options_, messages_, opener_};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
 
@@ -118,7 +128,7 @@ GamePorts Program::Ports() {
     ports.Results = &results_;
     ports.Online = &online_;
     ports.HighScores = &highScoreKeeper_;
-    ports.Settings = &settings_;
+    ports.Settings = &startSaves_;
     ports.Messages = &messages_;
     ports.Screen = &screen_;
     ports.Launcher = &launcher_;
@@ -149,15 +159,19 @@ void Program::Connect() {
     QObject::connect(&window_, &MainWindow::Activated, [this] { view_.DrawBoard(); });
     // Closing saves; E&xit leaves without saving.
     QObject::connect(&window_, &MainWindow::CloseRequested, [this] {
+        startSaves_.Release();
         settings_.SaveSettings();
         QCoreApplication::exit(0);
     });
-    QObject::connect(&window_, &MainWindow::ExitRequested, [] { QCoreApplication::exit(0); });
+    QObject::connect(&window_, &MainWindow::ExitRequested, [this] {
+        startSaves_.Release();  // the start's own save is not skipped by E&xit
+        QCoreApplication::exit(0);
+    });
 }
 
 void Program::OpenPlimSetBrowser() {
-    if (!PlimSetBrowser::SetsFolderListed(appPath_, setFiles_, messages_)) return;
-    PlimSetBrowser browser(appPath_, options_, setFiles_, messages_, &window_);
+    if (!PlimSetBrowser::SetsFolderListed(dataPath_, setFiles_, messages_)) return;
+    PlimSetBrowser browser(dataPath_, options_, setFiles_, messages_, &window_);
     if (!browser.Filled()) return;
     QObject::connect(&browser, &PlimSetBrowser::SetChosen, [this](const QString& name) { LoadChosenPlimSet(name); });
     QObject::connect(&browser, &PlimSetBrowser::DownloadSiteRequested,
@@ -231,6 +245,8 @@ int Program::Main() {
     window_.SyncMenuMarks();
     window_.SetGroupPreviewChecked(comforts_.GroupPreview());
     window_.show();
+    // The start's save waits until the window has shown the board.
+    QTimer::singleShot(kStartSaveDelayMs, &window_, [this] { startSaves_.Release(); });
     return QApplication::exec();
 }
 

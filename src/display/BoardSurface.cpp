@@ -28,7 +28,8 @@ void BoardSurface::SetOuterSize(int width, int height) {
     if (size == outerSize_) return;
     outerSize_ = size;
     kept_ = MakeSurface(size.width() - 2 * kBorder, size.height() - 2 * kBorder);
-    screen_ = MakeSurface(kept_.width(), kept_.height());
+    screen_ = QImage();  // made at the first sprite: a start shows none
+    texts_.clear();
     spritesOnScreen_ = false;
     setFixedSize(size);
     update();
@@ -43,6 +44,7 @@ void BoardSurface::DrawSpriteNow(const QImage& sprite, int x, int y) {
     if (!spritesOnScreen_) {
         // The first sprite since the last refresh: the screen starts as the kept
         // image. Same size and format by construction, so a plain copy.
+        if (screen_.size() != kept_.size()) screen_ = QImage(kept_.size(), kept_.format());
         std::memcpy(screen_.bits(), kept_.constBits(), static_cast<size_t>(kept_.sizeInBytes()));
         spritesOnScreen_ = true;
     }
@@ -55,6 +57,18 @@ void BoardSurface::Refresh() {
     PresentNow(kept_.rect());
 }
 
+void BoardSurface::DrawText(QPointF baseline, const QFont& font, const QColor& color, const QString& text) {
+    if (devicePixelRatioF() > 1.0) {
+        texts_.push_back({baseline, font, color, text});
+        return;
+    }
+    QPainter painter(&kept_);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(baseline, text);
+}
+
 void BoardSurface::PresentNow(const QRect& interiorArea) {
     // The game's pauses block the thread, so an update() would only show
     // after the whole click: paint now and push it to the window system.
@@ -65,7 +79,17 @@ void BoardSurface::PresentNow(const QRect& interiorArea) {
 void BoardSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    // Enlarged whole pixels, never blended: the sprites are pixel art.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(kBorder, kBorder, ScreenImage());
+    if (!texts_.empty()) {
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        for (const TextRun& run : texts_) {
+            painter.setFont(run.font);
+            painter.setPen(run.color);
+            painter.drawText(run.baseline + QPointF(kBorder, kBorder), run.text);
+        }
+    }
     PaintOverlay(painter);
 
     // The sunken border: dark on the top and left, light on the bottom and right.

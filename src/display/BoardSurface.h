@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRect>
+#include <QString>
 #include <QSize>
 #include <QWidget>
+
+#include <vector>
 
 class QKeyEvent;
 
@@ -18,6 +23,11 @@ namespace quandrelo {
 // It keeps an image (the kept image) that the screen shows after Refresh and
 // whenever the window system repaints. With the kept image switched off,
 // sprites go straight to the screen, one at a time, and are not kept.
+//
+// On a screen of more device pixels than layout pixels (a device pixel ratio
+// above 1) the images are shown with every pixel enlarged whole, so the
+// pixel-art sprites stay crisp; texts are kept beside the image and drawn at
+// the screen's own resolution over it, so they stay sharp.
 class BoardSurface : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +51,12 @@ public:
 
     // Shows the kept image on screen now, dropping the sprites drawn since.
     void Refresh();
+
+    // Prints `text` into the kept image with its baseline starting at
+    // `baseline` (interior pixels); it shows at the next Refresh.
+    void DrawText(QPointF baseline, const QFont& font, const QColor& color, const QString& text);
+    // The whole kept image is about to be drawn anew: the texts on it go too.
+    void EraseTexts() { texts_.clear(); }
 
     // What the screen shows of the interior now (for tests and screenshots).
     const QImage& ScreenImage() const { return spritesOnScreen_ ? screen_ : kept_; }
@@ -71,6 +87,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct TextRun {
+        QPointF baseline;
+        QFont font;
+        QColor color;
+        QString text;
+    };
+
     void PresentNow(const QRect& interiorArea);
     void PaintOverlay(QPainter& painter) const;
 
@@ -83,6 +106,7 @@ private:
     QString points_;
     QPointF pointsAt_;
     QRect cursor_;
+    std::vector<TextRun> texts_;  // kept beside the image on a high-density screen
 };
 
 // The characters a key press types for the typed commands, Enter and

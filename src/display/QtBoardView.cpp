@@ -47,6 +47,7 @@ QtBoardView::QtBoardView(const GameState& state, WorkSurfaces& surfaces, BoardSu
 void QtBoardView::DrawBoard() {
     HideGroupPreview();
     surface_.SetKeptImage(true);
+    surface_.EraseTexts();
     DrawCells();
     DrawTexts();
     pacer_.WaitForNextFrame();
@@ -102,8 +103,6 @@ void QtBoardView::DrawTexts() {
     // in the interior: the line ends 2 pixels short of the last column's right edge.
     const double outerWidth = surface_.OuterSize().width();
     const double outerHeight = surface_.OuterSize().height();
-    QPainter painter(&surface_.KeptImage());
-    painter.setRenderHint(QPainter::TextAntialiasing);
 
     text_.points = state_.GameInProgress ? 16 : 18;
     const QColor textColor = FromBgr(static_cast<unsigned>(surfaces_.TextColor));
@@ -112,14 +111,14 @@ void QtBoardView::DrawTexts() {
     text_.color = textColor;
     text_.x = outerWidth - QFontMetricsF(BoardFont(text_.points)).horizontalAdvance(score) - 7;
     text_.y = 10;
-    Print(painter, score);
+    Print(score);
 
     if (state_.Click.Streak >= 20) {
         const QString streak = QStringLiteral("Streak: ") + QString::number(state_.Click.Streak);
         text_.color = FromBgr(kStreakYellow);
         text_.x = outerWidth - QFontMetricsF(BoardFont(text_.points)).horizontalAdvance(streak) - 7;
         text_.y = 35;
-        Print(painter, streak);
+        Print(streak);
     }
 
     if (!state_.GameInProgress) {
@@ -129,7 +128,7 @@ void QtBoardView::DrawTexts() {
         const QFontMetricsF metrics(BoardFont(text_.points));
         text_.x = (outerWidth - metrics.horizontalAdvance(gameOver)) / 2;
         text_.y = (outerHeight - metrics.height()) / 2;
-        Print(painter, gameOver);
+        Print(gameOver);
     }
 
     text_.color = textColor;
@@ -137,25 +136,19 @@ void QtBoardView::DrawTexts() {
     TransBlt(surface_.KeptImage(), 15, 10, kCell, kCell, surfaces_.picBomb);
     text_.x = 50;
     text_.y = 10;
-    Print(painter, NumberPrintForm(state_.OneBombs));
+    Print(NumberPrintForm(state_.OneBombs));
 }
 
-void QtBoardView::Print(QPainter& painter, const QString& text) {
+void QtBoardView::Print(const QString& text) {
     const QFont font = BoardFont(text_.points);
     const QFontMetricsF metrics(font);
-    painter.setFont(font);
-    painter.setPen(text_.color);
-    // The text position is the top of the line; QPainter wants the baseline.
-    painter.drawText(QPointF(text_.x, text_.y + metrics.ascent()), text);
+    // The text position is the top of the line; the surface wants the baseline.
+    surface_.DrawText(QPointF(text_.x, text_.y + metrics.ascent()), font, text_.color, text);
     text_.x = 0;
     text_.y += metrics.height();
 }
 
-void QtBoardView::PrintText(const QString& text) {
-    QPainter painter(&surface_.KeptImage());
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    Print(painter, text);
-}
+void QtBoardView::PrintText(const QString& text) { Print(text); }
 
 void QtBoardView::ShowGroupPreview(const GroupPreview& group, int column, int row) {
     // The outline runs along every cell edge that faces a cell outside the group.

@@ -10,8 +10,6 @@
 #include "game/GroupPreview.h"
 #include "game/Ports.h"
 
-class QPainter;
-
 namespace quandrelo {
 
 class BoardSurface;
@@ -57,7 +55,7 @@ private:
 
     void DrawCells();
     void DrawTexts();
-    void Print(QPainter& painter, const QString& text);
+    void Print(const QString& text);
 
     const GameState& state_;
     WorkSurfaces& surfaces_;

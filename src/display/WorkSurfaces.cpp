@@ -40,8 +40,7 @@ void WorkSurfaces::UsePlimSet(const QImage& strip, const QImage& background, int
 
 void WorkSurfaces::ScaleBackground(int outerWidth, int outerHeight) {
     if (outerWidth <= 0 || outerHeight <= 0) return;
-    EnsureSurface(picScaleBG, outerWidth, outerHeight);
-    StretchCopy(picScaleBG, 0, 0, outerWidth, outerHeight, picBG, 0, 0, kBackgroundWidth, kBackgroundHeight);
+    picScaleBG = Stretched(picBG, 0, 0, kBackgroundWidth, kBackgroundHeight, outerWidth, outerHeight);
 }
 
 }  // namespace quandrelo

@@ -1,10 +1,37 @@
 #include "look/DefaultPictures.h"
 
+#include <QResource>
+
+#include <cstdint>
+#include <cstring>
+
 namespace quandrelo {
 
+namespace {
+
+// A picture the build decoded (tools/decode-picture): an 8-byte tag, the width
+// and height, then the RGB32 rows.
+QImage DecodedPicture(const QString& path) {
+    const QResource resource(path);
+    const auto* bytes = resource.data();
+    constexpr qint64 kHeader = 16;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < kHeader || std::memcmp(bytes, "RGB32", 6) != 0)
+        return {};
+    std::int32_t size[2];
+    std::memcpy(size, bytes + 8, sizeof size);
+    if (size[0] <= 0 || size[1] <= 0 || resource.size() != kHeader + qint64(size[0]) * size[1] * 4) return {};
+    // Copied out: resource data need not be aligned as QImage wants it.
+    QImage picture(size[0], size[1], QImage::Format_RGB32);
+    for (int row = 0; row < size[1]; ++row)
+        std::memcpy(picture.scanLine(row), bytes + kHeader + qint64(row) * size[0] * 4, size_t(size[0]) * 4);
+    return picture;
+}
+
+}  // namespace
+
 const QImage& DefaultBackground() {
-    static const QImage picture = QImage(QStringLiteral(":/pictures/default-background.jpg"))
-                                      .convertToFormat(QImage::Format_RGB32);
+    static const QImage picture = DecodedPicture(QStringLiteral(":/pictures/default-background.rgb32"));
     return picture;
 }
 

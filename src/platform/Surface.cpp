@@ -1,5 +1,7 @@
 #include "platform/Surface.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cstring>
 
@@ -43,14 +45,30 @@ void FillBlack(QImage& dest, const QRect& area) {
         std::fill_n(reinterpret_cast<QRgb*>(dest.scanLine(row)) + clipped.left(), clipped.width(), qRgb(0, 0, 0));
 }
 
-void StretchCopy(QImage& dest, int dx, int dy, int dw, int dh, const QImage& src, int sx, int sy, int sw, int sh) {
-    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-    QImage source = MakeSurface(sw, sh);
+QImage Stretched(const QImage& src, int sx, int sy, int sw, int sh, int dw, int dh) {
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return {};
     const QImage src32 = src.depth() == 32 ? src : src.convertToFormat(QImage::Format_RGB32);
-    CopyRect(source, 0, 0, sw, sh, src32, sx, sy);
-    const QImage stretched = source.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                 .convertToFormat(QImage::Format_RGB32);
-    CopyRect(dest, dx, dy, dw, dh, stretched, 0, 0);
+    QImage source;
+    if (src32.format() == QImage::Format_RGB32 && sx == 0 && sy == 0 && src32.width() == sw && src32.height() == sh) {
+        source = src32;  // the whole picture: no copy
+    } else {
+        source = MakeSurface(sw, sh);
+        CopyRect(source, 0, 0, sw, sh, src32, sx, sy);
+    }
+    // Bilinear through the painter: within a level or so of QImage's smooth
+    // scaling here (the backgrounds are stretched between half and twice
+    // their size) at a quarter of the time, which a start waits for.
+    QImage stretched(dw, dh, QImage::Format_RGB32);
+    QPainter painter(&stretched);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, dw, dh), source);
+    return stretched;
+}
+
+void StretchCopy(QImage& dest, int dx, int dy, int dw, int dh, const QImage& src, int sx, int sy, int sw, int sh) {
+    const QImage stretched = Stretched(src, sx, sy, sw, sh, dw, dh);
+    if (!stretched.isNull()) CopyRect(dest, dx, dy, dw, dh, stretched, 0, 0);
 }
 
 }  // namespace quandrelo

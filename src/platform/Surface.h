@@ -25,4 +25,8 @@ void FillBlack(QImage& dest, const QRect& area);
 // rectangle beyond the edge of `src` read as black.
 void StretchCopy(QImage& dest, int dx, int dy, int dw, int dh, const QImage& src, int sx, int sy, int sw, int sh);
 
+// The same stretch as a new RGB32 surface of dw x dh, for a destination that
+// the stretch covers whole (no black surface made first only to be painted over).
+QImage Stretched(const QImage& src, int sx, int sy, int sw, int sh, int dw, int dh);
+
 }  // namespace quandrelo

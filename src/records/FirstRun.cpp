@@ -22,9 +22,14 @@ bool ReadFlag(SettingsStore& store, const QString& section, const QString& key, 
 
 }  // namespace
 
-FirstRun::FirstRun(SettingsStore& store, QString appPath, Options& options, MessageBoxes& messages,
+FirstRun::FirstRun(SettingsStore& store, QString appPath, QString dataPath, Options& options, MessageBoxes& messages,
                    DesktopOpener& opener)
-    : store_(store), appPath_(std::move(appPath)), options_(options), messages_(messages), opener_(opener) {}
+    : store_(store),
+      appPath_(std::move(appPath)),
+      dataPath_(std::move(dataPath)),
+      options_(options),
+      messages_(messages),
+      opener_(opener) {}
 
 void FirstRun::CheckFirstRun() {
     const bool firstRun = ReadFlag(store_, kProduct, QStringLiteral("FirstRun"), true);
@@ -34,7 +39,7 @@ void FirstRun::CheckFirstRun() {
     if (firstRun) {
         // Without staged files this is still the first run, but nothing is
         // left to install from: it is over whatever happens next.
-        if (!StagingFolderHasFiles(appPath_)) store_.Write(kProduct, QStringLiteral("FirstRun"), QStringLiteral("False"));
+        if (!StagingFolderHasFiles(dataPath_)) store_.Write(kProduct, QStringLiteral("FirstRun"), QStringLiteral("False"));
         InstallBuiltInSets();
         store_.Write(kProduct, QStringLiteral("FirstRun"), QStringLiteral("False"));
     } else {
@@ -53,7 +58,7 @@ void FirstRun::CheckFirstRun() {
 }
 
 void FirstRun::InstallBuiltInSets() {
-    MoveStagedSetFiles(appPath_);
+    MoveStagedSetFiles(dataPath_);
     const MessageAnswer compete = messages_.ShowMessage(
         "Would you like to set up your options to compete online against other Quandrelo gamers?",
         "Setup Online Competition?", MessageButtons::YesNo);

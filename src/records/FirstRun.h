@@ -22,7 +22,10 @@ class SettingsStore;
 // activated.
 class FirstRun {
 public:
-    FirstRun(SettingsStore& store, QString appPath, Options& options, MessageBoxes& messages, DesktopOpener& opener);
+    // `appPath` holds changes.txt; `dataPath` holds ttemp/ and plimsets/ (the
+    // same folder unless the game is installed where its player cannot write).
+    FirstRun(SettingsStore& store, QString appPath, QString dataPath, Options& options, MessageBoxes& messages,
+             DesktopOpener& opener);
 
     void CheckFirstRun();
     void InstallBuiltInSets();
@@ -30,6 +33,7 @@ public:
 private:
     SettingsStore& store_;
     QString appPath_;
+    QString dataPath_;
     Options& options_;
     MessageBoxes& messages_;
     DesktopOpener& opener_;

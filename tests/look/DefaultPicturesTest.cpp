@@ -21,6 +21,17 @@ TEST(DefaultPictures, AreBuiltInAtTheirSizes) {
     EXPECT_EQ(DefaultBlockStrip().size(), QSize(300, 30));
 }
 
+// The build decodes the background into the program; it must show exactly
+// what the shipped picture decodes to.
+TEST(DefaultPictures, TheBuiltInBackgroundIsTheShippedPicturePixelForPixel) {
+    testing::TestApplication();
+    const QImage shipped =
+        QImage(QStringLiteral(QUANDRELO_ASSETS_FOLDER "/default-background.jpg")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shipped.isNull());
+    EXPECT_EQ(DefaultBackground().format(), QImage::Format_RGB32);
+    EXPECT_TRUE(DefaultBackground() == shipped);
+}
+
 TEST(DefaultPictures, StripHasNoKeyPixelsSoEverySpriteCoversItsCell) {
     TestApplication();
     WorkSurfaces surfaces;

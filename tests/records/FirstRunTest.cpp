@@ -51,7 +51,8 @@ struct FirstRunFixture : ::testing::Test {
     }
 
     void CheckFirstRun() {
-        FirstRun(*settings.store, programFolder.path() + u'/', options(), fake(), opener).CheckFirstRun();
+        const QString folder = programFolder.path() + u'/';
+        FirstRun(*settings.store, folder, folder, options(), fake(), opener).CheckFirstRun();
     }
     RecordingPorts& fake() { return settings.records.fake; }
     Options& options() { return settings.records.options; }
