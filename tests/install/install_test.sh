@@ -152,7 +152,13 @@ if [[ $(id -u) -eq 0 ]]; then
   as_player=(setpriv --reuid="$player" --regid="$group" --clear-groups --reset-env --)
 fi
 
-"${as_player[@]}" env \
+# The sanitizers' settings of a sanitizer build's test run reach the player too.
+sanitizer_settings=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [[ -n "${!name:-}" ]] && sanitizer_settings+=("$name=${!name}")
+done
+
+"${as_player[@]}" env "${sanitizer_settings[@]}" \
   PATH="$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/runtime" \
   QUANDRELO_INSTALL_PLAYER=1 QUANDRELO_INSTALL_WORK="$work" \
