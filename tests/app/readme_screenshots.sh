@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# Takes the README's pictures from the real program on a private X server, so
+# they always show the game as it is: the medium board of the default set, the
+# same board in another Plim Set, the results window of a finished game and
+# the high-score table. Each picture is cropped to its window and saved in
+# OUTPUT-FOLDER; the test fails when one is missing or shows next to nothing.
+# With QUANDRELO_UPDATE_SCREENSHOTS=1 the pictures are also stripped of their
+# metadata and copied into docs/screenshots/ of SOURCE-FOLDER.
+#
+# usage: readme_screenshots.sh PROGRAM CLOSE-HELPER OUTPUT-FOLDER ASSETS-FOLDER SOURCE-FOLDER
+# Exit 77 (skipped) when the X tools are not installed.
+set -uo pipefail
+
+program=$1
+close_helper=$2
+output=$3
+assets=$4
+source_folder=$5
+
+for tool in xvfb-run Xvfb xdotool import /usr/bin/convert; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+# Re-run inside a private X server first.
+if [[ "${QUANDRELO_SHOTS_INSIDE:-}" != 1 ]]; then
+  export QUANDRELO_SHOTS_INSIDE=1
+  exec timeout -k 5 80 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+game_pid=
+cleanup() {
+  [[ -n "$game_pid" ]] && kill -9 "$game_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Reports on stderr, so a failure inside $(...) is seen too, and keeps the
+# screen as it was for a look.
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$output/failure.png" 2>/dev/null
+  [[ -f "$work/program.log" ]] && { echo "--- program output"; cat "$work/program.log"; } >&2
+  exit 1
+}
+
+mkdir -p "$work/home/.config" "$work/runtime" "$output"
+chmod 700 "$work/runtime"
+rm -f "$output"/{board,plim-set,results,high-scores,failure}.png
+
+# The program folder as the game's setup leaves it: the program, the default
+# set's sounds and the staged pictures of the built-in sets.
+mkdir -p "$work/program/plimsets"
+cp "$program" "$work/program/" || fail "cannot copy the program"
+cp -r "$assets/plimsets/default" "$work/program/plimsets/" || fail "cannot copy the default set"
+cp -r "$assets/ttemp" "$work/program/" || fail "cannot copy the staged sets"
+program="$work/program/$(basename "$program")"
+settings="$work/home/.config/$(basename "$program").ini"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+
+# Waits for the visible window whose title matches the pattern $1 and prints its id.
+window_named() {
+  local found
+  found=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+  [[ -n "$found" ]] || fail "no window named \"$1\" appeared"
+  echo "$found"
+}
+
+# Starts the program and waits for its main window: sets game_pid and window.
+# The first start asks about online competition before the window shows: No,
+# then OK to the note that follows.
+start_program() {
+  "$program" >>"$work/program.log" 2>&1 &
+  game_pid=$!
+  if [[ "${1:-}" == first ]]; then
+    local question note
+    question=$(window_named 'Setup Online Competition\?') || exit 1
+    answer "$question" n
+    note=$(window_named 'FYI') || exit 1
+    answer "$note" Return
+  fi
+  window=$(window_named 'Quandrelo 1\.5') || exit 1
+}
+
+# Closes the window as a window manager's close box would and waits for a clean exit.
+close_program() {
+  "$close_helper" "$window" || fail "could not ask the window to close"
+  for _ in $(seq 1 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
+  wait "$game_pid"
+  local status=$?
+  game_pid=
+  ((status == 0)) || fail "the program ended with exit code $status"
+}
+
+# Gives window $1 the focus and presses key $2 until the window has gone.
+# The keys go to whatever has the focus: a key sent to the window itself
+# would find it destroyed before the key is released.
+answer() {
+  local id=$1 key=$2
+  for _ in $(seq 1 20); do
+    xdotool windowfocus --sync "$id" key "$key" 2>/dev/null
+    for _ in $(seq 1 10); do
+      xdotool search --onlyvisible --class quandrelo | grep -qx "$id" || return 0
+      sleep 0.05
+    done
+  done
+  fail "window $id stayed open after $key"
+}
+
+# Saves window $1 as $2 once its drawing has settled: two shots in a row agree.
+shoot() {
+  local id=$1 file=$2
+  import -window "$id" "$file" 2>/dev/null || fail "no screenshot of window $id"
+  for _ in $(seq 1 20); do
+    sleep 0.2
+    import -window "$id" "$work/settled.png" 2>/dev/null || fail "no screenshot of window $id"
+    cmp -s "$work/settled.png" "$file" && return 0
+    cp "$work/settled.png" "$file"
+  done
+  fail "window $id kept changing: $(basename "$file") is not settled"
+}
+
+# The board's cells on screen: sets cells_left and cells_top for a board of $1 x $2
+# cells. Without a window manager the window has no frame; the board surface
+# sits 8 pixels into the client area, under the menu bar, inside a 2-pixel border.
+find_cells() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local menu_height=$((HEIGHT - ($2 * 30 + 5) - 16))
+  ((menu_height > 0 && menu_height < 60)) || fail "window height $HEIGHT does not fit a board of $2 rows"
+  cells_left=$((X + 8 + 2))
+  cells_top=$((Y + menu_height + 8 + 2))
+}
+
+# ---- The board and a Plim Set: a first start plays the medium board. ----
+start_program first
+find_cells 18 12
+shoot "$window" "$output/board.png"
+
+# Right-click the board for the Plim Sets menu. Without a window manager the
+# first click after the first run's message boxes may only give the main
+# window back its pointer; Escape closes the menu if it did open.
+xdotool windowfocus --sync "$window"
+xdotool mousemove --sync $((cells_left + 100)) $((cells_top + 300)) click 3
+sleep 0.3
+xdotool key Escape click 3
+menu=
+for _ in $(seq 1 50); do
+  menu=$(xdotool search --onlyvisible --class quandrelo | tail -n 1)
+  [[ -n "$menu" && "$menu" != "$window" ]] && break
+  menu=
+  sleep 0.1
+done
+[[ -n "$menu" ]] || fail "right-clicking the board opened no menu"
+# Default, Alternative, Balls, Bing, LineUp, Stars: the sixth entry.
+# Return closes the menu before its release is sent, which xdotool reports.
+xdotool key --window "$menu" Down Down Down Down Down Down Return 2>/dev/null
+# Move the pointer off the board so no group is previewed in the picture.
+xdotool mousemove --sync 1200 1000
+for _ in $(seq 1 50); do
+  import -window "$window" "$work/switched.png" 2>/dev/null
+  cmp -s "$work/switched.png" "$output/board.png" || break
+  sleep 0.1
+done
+shoot "$window" "$output/plim-set.png"
+close_program
+grep -qi '^PlimSet=stars' "$settings" || fail "choosing Stars from the menu did not switch the set"
+
+# ---- A finished game: the small board with three block types ends fastest. ----
+sed -i 's/^SizeOption=.*/SizeOption=1/; s/^BlockTypes=.*/BlockTypes=3/; s/^PlimSet=.*/PlimSet=default/; s/^Name=.*/Name=Player/' \
+  "$settings"
+# A few earlier games, so the table shows more than dashes.
+sed -i 's/^1HighScore1=.*/1HighScore1=2210/; s/^1HighName1=.*/1HighName1=Ada/;
+        s/^1HighScore2=.*/1HighScore2=1385/; s/^1HighName2=.*/1HighName2=Grace/;
+        s/^1HighScore3=.*/1HighScore3=640/; s/^1HighName3=.*/1HighName3=Linus/' "$settings"
+start_program
+find_cells 12 8
+
+# Click every cell, bottom row first, until the results window shows. A click
+# on a lone block spends a one-bomb or shows the skull; both are part of a game.
+# The clicks are sent to the main window itself, so one that comes as the
+# results window opens is refused by it rather than landing on its buttons.
+results=
+for _ in $(seq 1 30); do
+  for row in 8 7 6 5 4 3 2 1; do
+    for column in 1 2 3 4 5 6 7 8 9 10 11 12; do
+      results=$(xdotool search --onlyvisible --name '^Game Results$' | head -n 1)
+      [[ -n "$results" ]] && break 3
+      xdotool mousemove --sync $((cells_left + (column - 1) * 30 + 15)) $((cells_top + (row - 1) * 30 + 15)) \
+        click --window "$window" 1
+    done
+  done
+done
+[[ -n "$results" ]] || results=$(window_named 'Game Results') || exit 1
+shoot "$results" "$output/results.png"
+answer "$results" Return
+
+# A score that earns a place asks for a name and opens the table by itself;
+# otherwise F6 opens it.
+table=
+for _ in $(seq 1 30); do
+  entry=$(xdotool search --onlyvisible --name '^YOU GOT A HIGH SCORE!$' | head -n 1)
+  if [[ -n "$entry" ]]; then
+    answer "$entry" Return
+    table=$(window_named 'Quandrelo High Scores! -- .*') || exit 1
+    break
+  fi
+  table=$(xdotool search --onlyvisible --name '^Quandrelo High Scores! -- ' | head -n 1)
+  [[ -n "$table" ]] && break
+  sleep 0.1
+done
+if [[ -z "$table" ]]; then
+  xdotool windowfocus --sync "$window" key --window "$window" F6
+  table=$(window_named 'Quandrelo High Scores! -- .*') || exit 1
+fi
+xdotool mousemove --sync 1200 1000
+shoot "$table" "$output/high-scores.png"
+answer "$table" Escape
+close_program
+
+# ---- Every picture shows a window's worth of drawing. ----
+for name in board plim-set results high-scores; do
+  file="$output/$name.png"
+  [[ -s "$file" ]] || fail "$name.png was not written"
+  read -r width height colours < <(/usr/bin/convert "$file" -format '%w %h %k' info:)
+  ((width >= 200 && height >= 150)) || fail "$name.png is only ${width}x$height"
+  ((colours > 16)) || fail "$name.png shows only $colours colours"
+  echo "$name.png: ${width}x$height, $colours colours"
+done
+cmp -s "$output/board.png" "$output/plim-set.png" && fail "the board looks the same in the other Plim Set"
+
+if [[ "${QUANDRELO_UPDATE_SCREENSHOTS:-}" == 1 ]]; then
+  mkdir -p "$source_folder/docs/screenshots"
+  for name in board plim-set results high-scores; do
+    /usr/bin/convert "$output/$name.png" -strip -define png:compression-level=9 \
+      "$source_folder/docs/screenshots/$name.png" || fail "cannot copy $name.png into the source tree"
+  done
+  echo "copied the pictures into $source_folder/docs/screenshots/"
+fi
+
+echo "PASS"
