@@ -15,55 +15,12 @@ close_helper=$2
 output=$3
 assets=$4
 
-for tool in xvfb-run Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-# Re-run inside a private X server first.
-if [[ "${QUANDRELO_SMOKE_INSIDE:-}" != 1 ]]; then
-  export QUANDRELO_SMOKE_INSIDE=1
-  exec timeout -k 5 80 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-  [[ -n "$game_pid" ]] && kill -9 "$game_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [[ -f "$work/program.log" ]] && { echo "--- program output"; cat "$work/program.log"; }
-  exit 1
-}
-
-mkdir -p "$work/home/.config" "$work/runtime" "$output"
-chmod 700 "$work/runtime"
-
-# The program folder: the program, the default set's sounds and the staged
-# pictures of the built-in sets.
-mkdir -p "$work/program/plimsets"
-cp "$program" "$work/program/" || fail "cannot copy the program"
-cp -r "$assets/plimsets/default" "$work/program/plimsets/" || fail "cannot copy the default set"
-cp -r "$assets/ttemp" "$work/program/" || fail "cannot copy the staged sets"
-program="$work/program/$(basename "$program")"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/private_session.sh"
 
 # Starts the program: sets game_pid.
 launch_program() {
   "$program" >>"$work/program.log" 2>&1 &
   game_pid=$!
-}
-
-# Waits for the visible window titled exactly $1 and prints its id.
-window_named() {
-  local found
-  found=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
-  [[ -n "$found" ]] || fail "no window named \"$1\" appeared"
-  echo "$found"
 }
 
 # Waits for the main window: sets window.

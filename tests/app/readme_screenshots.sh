@@ -17,55 +17,13 @@ output=$3
 assets=$4
 source_folder=$5
 
-for tool in xvfb-run Xvfb xdotool import /usr/bin/convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+extra_tools=/usr/bin/convert
+source "$(dirname "$0")/private_session.sh"
 
-# Re-run inside a private X server first.
-if [[ "${QUANDRELO_SHOTS_INSIDE:-}" != 1 ]]; then
-  export QUANDRELO_SHOTS_INSIDE=1
-  exec timeout -k 5 80 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-game_pid=
-cleanup() {
-  [[ -n "$game_pid" ]] && kill -9 "$game_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Reports on stderr, so a failure inside $(...) is seen too, and keeps the
-# screen as it was for a look.
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$output/failure.png" 2>/dev/null
-  [[ -f "$work/program.log" ]] && { echo "--- program output"; cat "$work/program.log"; } >&2
-  exit 1
-}
-
-mkdir -p "$work/home/.config" "$work/runtime" "$output"
-chmod 700 "$work/runtime"
 rm -f "$output"/{board,plim-set,results,high-scores,failure}.png
 
-# The program folder as the game's setup leaves it: the program, the default
-# set's sounds and the staged pictures of the built-in sets.
-mkdir -p "$work/program/plimsets"
-cp "$program" "$work/program/" || fail "cannot copy the program"
-cp -r "$assets/plimsets/default" "$work/program/plimsets/" || fail "cannot copy the default set"
-cp -r "$assets/ttemp" "$work/program/" || fail "cannot copy the staged sets"
-program="$work/program/$(basename "$program")"
 settings="$work/home/.config/$(basename "$program").ini"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-
-# Waits for the visible window whose title matches the pattern $1 and prints its id.
-window_named() {
-  local found
-  found=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
-  [[ -n "$found" ]] || fail "no window named \"$1\" appeared"
-  echo "$found"
-}
+export SDL_AUDIODRIVER=dummy
 
 # Starts the program and waits for its main window: sets game_pid and window.
 # The first start asks about online competition before the window shows: No,
