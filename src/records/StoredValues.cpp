@@ -1,5 +1,7 @@
 #include "records/StoredValues.h"
 
+#include <QStringDecoder>
+
 #include <limits>
 #include <optional>
 
@@ -149,9 +151,20 @@ const std::vector<StoredValue>& StoredValueTable() {
     return table;
 }
 
+namespace {
+
+// The records keep texts as UTF-8. QString::fromStdString drops a leading
+// U+FEFF as if it were a byte order mark, yet a name may begin with one.
+QString TextOf(const std::string& text) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace
+
 QString StoredText(const StoredValue& value, const StoredRecords& records) {
     return std::visit(Overloaded{
-                          [](const std::string* text) { return QString::fromStdString(*text); },
+                          [](const std::string* text) { return TextOf(*text); },
                           [](const bool* flag) { return *flag ? QStringLiteral("True") : QStringLiteral("False"); },
                           [](const QString* text) { return *text; },
                           [](const auto* whole) { return QString::number(*whole); },

@@ -382,12 +382,16 @@ TEST(SettingsStoreFile, aSaveThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) 
 namespace quandrelo::testing {
 namespace {
 
+// Any text a name can hold comes back: control characters, a NUL, and a
+// zero-width no-break space at the start (which a UTF-8 reader may take for a
+// byte order mark and drop).
 TEST(SettingsStoreFile, controlCharactersInANameOrTheProgramFolderComeBackAtTheNextStart) {
     SettingsFixture fixture;
     fixture.appPath = QStringLiteral("/opt/\x1B[1mgames/");
     fixture.Open();
     fixture.records.options.PlayerName = "Eve\x1B[31m\x01\t";
     fixture.records.options.OnlineUserName = std::string("nul\0inside", 10);
+    fixture.records.options.Email = "\xEF\xBB\xBF\xEF\xBB\xBFtwice@example.org";
     fixture.records.counters.GamesStarted = 3;
     fixture.Save();
     EXPECT_TRUE(fixture.FileBytes().contains("Name=$'Eve\\x1B[31m\\x01\\t'\n"));
@@ -398,6 +402,7 @@ TEST(SettingsStoreFile, controlCharactersInANameOrTheProgramFolderComeBackAtTheN
     fixture.Load();
     EXPECT_EQ(fixture.records.options.PlayerName, "Eve\x1B[31m\x01\t");
     EXPECT_EQ(fixture.records.options.OnlineUserName, std::string("nul\0inside", 10));
+    EXPECT_EQ(fixture.records.options.Email, "\xEF\xBB\xBF\xEF\xBB\xBFtwice@example.org");
     EXPECT_EQ(fixture.records.counters.GamesStarted, 3);
     EXPECT_EQ(fixture.store->Read(u"Product", u"RunDirectory", {}), fixture.appPath);
     EXPECT_FALSE(QFileInfo::exists(fixture.path + ".bak"));
