@@ -5,8 +5,9 @@
 # home, settings and runtime folder no player's files can reach.
 #
 # The caller sets program, output and assets, and lists any tools it needs
-# beyond the X ones in extra_tools. Afterwards: work, program (the copy),
-# game_pid (empty), fail and window_named.
+# beyond the X ones in extra_tools, and close_helper (the program that asks a
+# window to close). Afterwards: work, program (the copy), game_pid (empty),
+# fail, window_named and close_program.
 
 for tool in xvfb-run Xvfb xdotool import ${extra_tools:-}; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -49,4 +50,18 @@ window_named() {
   found=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
   [[ -n "$found" ]] || fail "no window named \"$1\" appeared"
   echo "$found"
+}
+
+# Closes the window as a window manager's close box would and waits for a clean exit.
+close_program() {
+  "$close_helper" "$window" || fail "could not ask the window to close"
+  for _ in $(seq 1 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
+  wait "$game_pid"
+  local status=$?
+  game_pid=
+  ((status == 0)) || fail "the program ended with exit code $status"
 }

@@ -34,20 +34,6 @@ start_program() {
   wait_for_main_window
 }
 
-# Closes the window as a window manager's close box would and waits for a clean exit.
-close_program() {
-  "$close_helper" "$window" || fail "could not ask the window to close"
-  for _ in $(seq 1 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
-  wait "$game_pid"
-  local status=$?
-  game_pid=
-  ((status == 0)) || fail "the program ended with exit code $status"
-}
-
 # The value of a key in the settings file, names matched in any case.
 setting() { grep -i -m1 "^$1=" "$settings" | cut -d= -f2- | tr -d '\r'; }
 

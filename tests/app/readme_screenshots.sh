@@ -41,20 +41,6 @@ start_program() {
   window=$(window_named 'Quandrelo 1\.5') || exit 1
 }
 
-# Closes the window as a window manager's close box would and waits for a clean exit.
-close_program() {
-  "$close_helper" "$window" || fail "could not ask the window to close"
-  for _ in $(seq 1 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "the program still runs 10 s after its window was closed"
-  wait "$game_pid"
-  local status=$?
-  game_pid=
-  ((status == 0)) || fail "the program ended with exit code $status"
-}
-
 # Gives window $1 the focus and presses key $2 until the window has gone.
 # The keys go to whatever has the focus: a key sent to the window itself
 # would find it destroyed before the key is released.
