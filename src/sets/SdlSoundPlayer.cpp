@@ -5,13 +5,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace quandrelo {
 
@@ -32,6 +35,19 @@ bool OpenDevice() {
     return false;
 }
 
+// Runs on the worker thread: no other SDL call is made until it has returned.
+bool OpenDeviceOrDummy() {
+    // SDL would otherwise take over Ctrl+C and the termination signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (OpenDevice()) return true;
+    // No sound device or server: the dummy driver plays silence in real
+    // time, so synchronous sounds keep the game's pace.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool open = OpenDevice();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return open;
+}
+
 // The bytes of a RIFF WAVE file no larger than the cap; empty for anything else.
 QByteArray ReadWaveFile(const QString& path) {
     std::error_code error;
@@ -47,7 +63,11 @@ QByteArray ReadWaveFile(const QString& path) {
 
 }  // namespace
 
+SdlSoundPlayer::SdlSoundPlayer() = default;
+
 SdlSoundPlayer::~SdlSoundPlayer() {
+    pendingTimer_.reset();
+    if (device_ == Device::Opening) FinishOpening();
     if (device_ != Device::Open) return;
     Mix_HaltChannel(-1);
     if (current_) Mix_FreeChunk(current_);
@@ -55,18 +75,14 @@ SdlSoundPlayer::~SdlSoundPlayer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSoundPlayer::EnsureOpen() {
-    if (device_ != Device::Unopened) return device_ == Device::Open;
-    // SDL would otherwise take over Ctrl+C and the termination signal.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    bool open = OpenDevice();
-    if (!open) {
-        // No sound device or server: the dummy driver plays silence in real
-        // time, so synchronous sounds keep the game's pace.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        open = OpenDevice();
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    }
+void SdlSoundPlayer::StartOpening() {
+    opening_ = std::async(std::launch::async, OpenDeviceOrDummy);
+    device_ = Device::Opening;
+}
+
+bool SdlSoundPlayer::FinishOpening() {
+    if (device_ != Device::Opening) return device_ == Device::Open;
+    const bool open = opening_.get();
     device_ = open ? Device::Open : Device::Unusable;
     if (!open) return false;
     Mix_AllocateChannels(1);
@@ -79,9 +95,37 @@ bool SdlSoundPlayer::EnsureOpen() {
     return true;
 }
 
+void SdlSoundPlayer::PlayPendingOnceOpen() {
+    if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    pendingTimer_->stop();
+    const QByteArray bytes = std::exchange(pending_, {});
+    if (FinishOpening() && !bytes.isEmpty()) PlayNow(bytes, false);
+}
+
 void SdlSoundPlayer::Play(const QString& wavPath, bool synchronous) {
-    const QByteArray bytes = ReadWaveFile(wavPath);
-    if (bytes.isEmpty() || !EnsureOpen()) return;
+    QByteArray bytes = ReadWaveFile(wavPath);
+    if (bytes.isEmpty()) return;
+    if (device_ == Device::Unopened) StartOpening();
+    if (device_ == Device::Opening) {
+        if (!synchronous && QCoreApplication::instance()) {
+            pending_ = std::move(bytes);
+            if (!pendingTimer_) {
+                pendingTimer_ = std::make_unique<QTimer>();
+                pendingTimer_->setInterval(std::chrono::milliseconds(5));
+                pendingTimer_->callOnTimeout([this] { PlayPendingOnceOpen(); });
+            }
+            pendingTimer_->start();
+            return;
+        }
+        // This sound replaces any waiting one, as it would cut it when heard.
+        if (pendingTimer_) pendingTimer_->stop();
+        pending_.clear();
+        FinishOpening();
+    }
+    if (device_ == Device::Open) PlayNow(bytes, synchronous);
+}
+
+void SdlSoundPlayer::PlayNow(const QByteArray& bytes, bool synchronous) {
     Mix_Chunk* clip = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
     if (!clip) return;  // not a WAVE file SDL can play: nothing sounds
 

@@ -2,7 +2,13 @@
 
 #include "sets/SoundPlayer.h"
 
+#include <QByteArray>
+
+#include <future>
+#include <memory>
+
 struct Mix_Chunk;
+class QTimer;
 
 namespace quandrelo {
 
@@ -11,6 +17,13 @@ namespace quandrelo {
 // environment variables (SDL_AUDIODRIVER and the rest) choose it as usual.
 // Without any usable device the game plays silently but keeps its pace: a
 // synchronous sound still takes the clip's length.
+//
+// Opening the device can take a tenth of a second (SDL tries the drivers in
+// turn), so it happens on a worker thread and the first sound never holds up
+// the game: an asynchronous sound asked for meanwhile plays as soon as the
+// device is open (only the newest; a later sound would cut it anyway), a
+// synchronous one waits for the open. Apart from the open, every SDL call is
+// made on the thread that plays.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     static constexpr int kFrequency = 44100;
@@ -20,7 +33,7 @@ public:
     // Clips are held whole in memory: a larger file is not a sound effect.
     static constexpr qint64 kMaxClipBytes = 32 * 1024 * 1024;
 
-    SdlSoundPlayer() = default;
+    SdlSoundPlayer();
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -28,12 +41,20 @@ public:
     void Play(const QString& wavPath, bool synchronous) override;
 
 private:
-    enum class Device { Unopened, Open, Unusable };
+    enum class Device { Unopened, Opening, Open, Unusable };
 
-    bool EnsureOpen();
+    void StartOpening();
+    // Waits for the worker's open, then readies the mixer; true when it is usable.
+    bool FinishOpening();
+    void PlayPendingOnceOpen();
+    void PlayNow(const QByteArray& bytes, bool synchronous);
     void WaitUntilHeard(const Mix_Chunk& clip) const;
 
     Device device_ = Device::Unopened;
+    std::future<bool> opening_;
+    // The asynchronous sound asked for while the device opens.
+    QByteArray pending_;
+    std::unique_ptr<QTimer> pendingTimer_;
     Mix_Chunk* current_ = nullptr;
     int frequency_ = kFrequency;
     int bytesPerFrame_ = 4;

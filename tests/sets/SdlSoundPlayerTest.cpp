@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <numbers>
 #include <thread>
@@ -158,6 +165,44 @@ TEST_F(SdlSoundPlayerTest, AClipClaimingMoreThanItsFileHoldsPlaysWhatIsThere) {
     qToLittleEndian(uint32_t(0x53000080), boastful.data() + 40);  // about 1.4 GB of sound
     player->Play(Write("boastful.wav", boastful), true);
     EXPECT_GE(Recording().indexOf(clip), 0);
+}
+
+// The disk driver's open of a named pipe lasts until someone reads the pipe: a
+// device slow to open, as ALSA's probing is on a machine without sound.
+TEST_F(SdlSoundPlayerTest, AFirstAsynchronousSoundDoesNotWaitForTheDeviceToOpen) {
+    const QByteArray pipe = QFile::encodeName(Path("pipe.raw"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    qputenv("SDL_DISKAUDIOFILE", pipe);
+    const QByteArray clip = Tone(80, 1000, 16000);
+    const QString clipPath = WriteClip("clip.wav", clip);
+
+    std::promise<void> release;
+    QByteArray recording;
+    std::thread listener([&pipe, &recording, released = release.get_future()] {
+        released.wait_for(std::chrono::seconds(2));  // a player that waits for the open is let go
+        const int fd = ::open(pipe.constData(), O_RDONLY);
+        if (fd < 0) return;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) recording.append(buffer, n);
+        ::close(fd);
+    });
+    int argc = 1;
+    char name[] = "sdl_sound_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+
+    const auto start = std::chrono::steady_clock::now();
+    player->Play(clipPath, false);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    release.set_value();
+    // Long enough for the device to open and the clip to be mixed.
+    QTimer::singleShot(std::chrono::milliseconds(600), &application, &QCoreApplication::quit);
+    application.exec();
+    player.reset();  // closes the pipe: the listener reads to its end
+    listener.join();
+
+    EXPECT_LT(elapsed, std::chrono::seconds(1)) << "the sound waited for the device to open";
+    EXPECT_GE(recording.indexOf(clip), 0) << "the sound was not heard once the device had opened";
 }
 
 TEST_F(SdlSoundPlayerTest, WithoutAUsableDeviceASynchronousSoundStillTakesItsLength) {
