@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace quandrelo {
@@ -25,26 +28,82 @@ using std::chrono::microseconds;
 
 constexpr int kChannel = 0;
 
+// SDL2_mixer and the sixty-odd libraries it needs are loaded by the worker
+// that opens the device, not by the dynamic loader before the game can start.
+struct Sdl {
+    decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&::SDL_SetHint) SetHint = nullptr;
+    decltype(&::SDL_SetHintWithPriority) SetHintWithPriority = nullptr;
+    decltype(&::SDL_ResetHint) ResetHint = nullptr;
+    decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&::Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+};
+
+// Null when the libraries are not installed: the game then plays silently.
+const Sdl* LoadSdl() {
+    static const Sdl* const loaded = []() -> const Sdl* {
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        void* mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL) : nullptr;
+        if (!mixer) return nullptr;
+        static Sdl functions;
+        bool complete = true;
+        const auto find = [&](void* library, auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+        find(sdl, functions.InitSubSystem, "SDL_InitSubSystem");
+        find(sdl, functions.QuitSubSystem, "SDL_QuitSubSystem");
+        find(sdl, functions.SetHint, "SDL_SetHint");
+        find(sdl, functions.SetHintWithPriority, "SDL_SetHintWithPriority");
+        find(sdl, functions.ResetHint, "SDL_ResetHint");
+        find(sdl, functions.RWFromConstMem, "SDL_RWFromConstMem");
+        find(mixer, functions.OpenAudioDevice, "Mix_OpenAudioDevice");
+        find(mixer, functions.CloseAudio, "Mix_CloseAudio");
+        find(mixer, functions.AllocateChannels, "Mix_AllocateChannels");
+        find(mixer, functions.QuerySpec, "Mix_QuerySpec");
+        find(mixer, functions.LoadWAV_RW, "Mix_LoadWAV_RW");
+        find(mixer, functions.FreeChunk, "Mix_FreeChunk");
+        find(mixer, functions.PlayChannel, "Mix_PlayChannel");
+        find(mixer, functions.HaltChannel, "Mix_HaltChannel");
+        find(mixer, functions.Playing, "Mix_Playing");
+        return complete ? &functions : nullptr;
+    }();
+    return loaded;
+}
+
+// The functions, once LoadSdl has found them all.
+const Sdl& Api() { return *LoadSdl(); }
+
 bool OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Api().InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // No format changes allowed: SDL converts, and we know what the device plays.
-    if (Mix_OpenAudioDevice(SdlSoundPlayer::kFrequency, AUDIO_S16SYS, 2, SdlSoundPlayer::kBufferFrames, nullptr, 0) ==
+    if (Api().OpenAudioDevice(SdlSoundPlayer::kFrequency, AUDIO_S16SYS, 2, SdlSoundPlayer::kBufferFrames, nullptr, 0) ==
         0)
         return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Api().QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 // Runs on the worker thread: no other SDL call is made until it has returned.
 bool OpenDeviceOrDummy() {
+    if (!LoadSdl()) return false;
     // SDL would otherwise take over Ctrl+C and the termination signal.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Api().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (OpenDevice()) return true;
     // No sound device or server: the dummy driver plays silence in real
     // time, so synchronous sounds keep the game's pace.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Api().SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const bool open = OpenDevice();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    Api().ResetHint(SDL_HINT_AUDIODRIVER);
     return open;
 }
 
@@ -69,10 +128,10 @@ SdlSoundPlayer::~SdlSoundPlayer() {
     pendingTimer_.reset();
     if (device_ == Device::Opening) FinishOpening();
     if (device_ != Device::Open) return;
-    Mix_HaltChannel(-1);
-    if (current_) Mix_FreeChunk(current_);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Api().HaltChannel(-1);
+    if (current_) Api().FreeChunk(current_);
+    Api().CloseAudio();
+    Api().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlSoundPlayer::StartOpening() {
@@ -85,10 +144,10 @@ bool SdlSoundPlayer::FinishOpening() {
     const bool open = opening_.get();
     device_ = open ? Device::Open : Device::Unusable;
     if (!open) return false;
-    Mix_AllocateChannels(1);
+    Api().AllocateChannels(1);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+    if (Api().QuerySpec(&frequency, &format, &channels) != 0) {
         frequency_ = frequency;
         bytesPerFrame_ = channels * int(SDL_AUDIO_BITSIZE(format) / 8);
     }
@@ -126,13 +185,13 @@ void SdlSoundPlayer::Play(const QString& wavPath, bool synchronous) {
 }
 
 void SdlSoundPlayer::PlayNow(const QByteArray& bytes, bool synchronous) {
-    Mix_Chunk* clip = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
+    Mix_Chunk* clip = Api().LoadWAV_RW(Api().RWFromConstMem(bytes.constData(), int(bytes.size())), 1);
     if (!clip) return;  // not a WAVE file SDL can play: nothing sounds
 
-    Mix_HaltChannel(kChannel);  // returns once the mixer has let go of the old clip
-    if (current_) Mix_FreeChunk(current_);
+    Api().HaltChannel(kChannel);  // returns once the mixer has let go of the old clip
+    if (current_) Api().FreeChunk(current_);
     current_ = clip;
-    if (Mix_PlayChannel(kChannel, clip, 0) < 0) return;
+    if (Api().PlayChannel(kChannel, clip, 0) < 0) return;
     if (synchronous) WaitUntilHeard(*clip);
 }
 
@@ -142,7 +201,7 @@ void SdlSoundPlayer::WaitUntilHeard(const Mix_Chunk& clip) const {
     const microseconds buffer(int64_t(kBufferFrames) * 1'000'000 / frequency_);
     // A stalled device must not hold the game for longer than the clip itself.
     const Clock::time_point latest = Clock::now() + length + 4 * buffer;
-    while (Mix_Playing(kChannel) && Clock::now() < latest) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (Api().Playing(kChannel) && Clock::now() < latest) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // The mixer is done with the clip a buffer or two before the last of it is heard.
     std::this_thread::sleep_for(2 * buffer);
 }
