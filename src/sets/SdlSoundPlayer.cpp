@@ -51,8 +51,8 @@ struct Sdl {
 // Null when the libraries are not installed: the game then plays silently.
 const Sdl* LoadSdl() {
     static const Sdl* const loaded = []() -> const Sdl* {
-        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        void* mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL) : nullptr;
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+        void* mixer = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL) : nullptr;
         if (!mixer) return nullptr;
         static Sdl functions;
         bool complete = true;
