@@ -36,8 +36,7 @@ const QImage& DefaultBackground() {
 }
 
 const QImage& DefaultBlockStrip() {
-    static const QImage picture =
-        QImage(QStringLiteral(":/pictures/default-blocks.bmp")).convertToFormat(QImage::Format_RGB32);
+    static const QImage picture = DecodedPicture(QStringLiteral(":/pictures/default-blocks.rgb32"));
     return picture;
 }
 

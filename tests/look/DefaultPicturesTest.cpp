@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "display/WorkSurfaces.h"
@@ -21,15 +22,21 @@ TEST(DefaultPictures, AreBuiltInAtTheirSizes) {
     EXPECT_EQ(DefaultBlockStrip().size(), QSize(300, 30));
 }
 
-// The build decodes the background into the program; it must show exactly
-// what the shipped picture decodes to.
-TEST(DefaultPictures, TheBuiltInBackgroundIsTheShippedPicturePixelForPixel) {
+// The build decodes the built-in pictures into the program; they must show
+// exactly what the shipped pictures decode to.
+TEST(DefaultPictures, TheBuiltInPicturesAreTheShippedPicturesPixelForPixel) {
     testing::TestApplication();
-    const QImage shipped =
-        QImage(QStringLiteral(QUANDRELO_ASSETS_FOLDER "/default-background.jpg")).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(shipped.isNull());
-    EXPECT_EQ(DefaultBackground().format(), QImage::Format_RGB32);
-    EXPECT_TRUE(DefaultBackground() == shipped);
+    const std::pair<const char*, const QImage&> pictures[] = {
+        {QUANDRELO_ASSETS_FOLDER "/default-background.jpg", DefaultBackground()},
+        {QUANDRELO_ASSETS_FOLDER "/default-blocks.bmp", DefaultBlockStrip()},
+    };
+    for (const auto& [file, builtIn] : pictures) {
+        SCOPED_TRACE(file);
+        const QImage shipped = QImage(QString::fromUtf8(file)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(shipped.isNull());
+        EXPECT_EQ(builtIn.format(), QImage::Format_RGB32);
+        EXPECT_TRUE(builtIn == shipped);
+    }
 }
 
 TEST(DefaultPictures, StripHasNoKeyPixelsSoEverySpriteCoversItsCell) {
