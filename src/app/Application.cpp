@@ -225,8 +225,9 @@ void Program::ConnectOnline() {
         showSetupOver(table ? table : &window_);
     });
     // The server's name is looked up while the program starts, long before
-    // the first game can end.
-    online_.ResolveServerAhead();
+    // the first game can end, but once the event loop runs: the lookup's
+    // thread and name service are no reason to keep the window waiting.
+    QTimer::singleShot(0, &window_, [this] { online_.ResolveServerAhead(); });
 }
 
 void Program::LoadChosenPlimSet(const QString& setName) {
