@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::microseconds;
 
 constexpr int kChannel = 0;
+// How often the event loop looks whether the device has opened.
+constexpr std::chrono::milliseconds kOpenPolled(5);
 
 // SDL2_mixer and the sixty-odd libraries it needs are loaded by the worker
 // that opens the device, not by the dynamic loader before the game can start.
@@ -155,6 +157,11 @@ bool SdlSoundPlayer::FinishOpening() {
 }
 
 void SdlSoundPlayer::PlayPendingOnceOpen() {
+    if (device_ == Device::Unopened) {
+        StartOpening();
+        pendingTimer_->start(kOpenPolled);
+        return;
+    }
     if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     pendingTimer_->stop();
     const QByteArray bytes = std::exchange(pending_, {});
@@ -164,21 +171,23 @@ void SdlSoundPlayer::PlayPendingOnceOpen() {
 void SdlSoundPlayer::Play(const QString& wavPath, bool synchronous) {
     QByteArray bytes = ReadWaveFile(wavPath);
     if (bytes.isEmpty()) return;
-    if (device_ == Device::Unopened) StartOpening();
-    if (device_ == Device::Opening) {
+    if (device_ == Device::Unopened || device_ == Device::Opening) {
         if (!synchronous && QCoreApplication::instance()) {
+            // With an event loop the open starts on its first turn, after the
+            // window has been shown: loading the libraries holds the dynamic
+            // loader's lock, which the window's own plugins need meanwhile.
             pending_ = std::move(bytes);
             if (!pendingTimer_) {
                 pendingTimer_ = std::make_unique<QTimer>();
-                pendingTimer_->setInterval(std::chrono::milliseconds(5));
                 pendingTimer_->callOnTimeout([this] { PlayPendingOnceOpen(); });
             }
-            pendingTimer_->start();
+            if (!pendingTimer_->isActive()) pendingTimer_->start(device_ == Device::Unopened ? std::chrono::milliseconds(0) : kOpenPolled);
             return;
         }
         // This sound replaces any waiting one, as it would cut it when heard.
         if (pendingTimer_) pendingTimer_->stop();
         pending_.clear();
+        if (device_ == Device::Unopened) StartOpening();
         FinishOpening();
     }
     if (device_ == Device::Open) PlayNow(bytes, synchronous);

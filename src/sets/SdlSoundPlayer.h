@@ -20,9 +20,10 @@ namespace quandrelo {
 //
 // Opening the device can take a tenth of a second (SDL tries the drivers in
 // turn), so it happens on a worker thread and the first sound never holds up
-// the game: an asynchronous sound asked for meanwhile plays as soon as the
-// device is open (only the newest; a later sound would cut it anyway), a
-// synchronous one waits for the open. Apart from the open, every SDL call is
+// the game. Under an event loop an asynchronous first sound starts the open on
+// the loop's next turn and plays as soon as the device is open (only the
+// newest sound asked for meanwhile; a later one would cut it anyway); a
+// synchronous sound waits for the open. Apart from the open, every SDL call is
 // made on the thread that plays.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
