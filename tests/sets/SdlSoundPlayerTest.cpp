@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QEventLoop>
 #include <QtEndian>
 
 #include <fcntl.h>
@@ -19,6 +19,7 @@
 #include <cmath>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <thread>
 
@@ -177,13 +178,17 @@ TEST_F(SdlSoundPlayerTest, AFirstAsynchronousSoundDoesNotWaitForTheDeviceToOpen)
     const QString clipPath = WriteClip("clip.wav", clip);
 
     std::promise<void> release;
+    std::mutex recordingLock;
     QByteArray recording;
-    std::thread listener([&pipe, &recording, released = release.get_future()] {
+    std::thread listener([&pipe, &recording, &recordingLock, released = release.get_future()] {
         released.wait_for(std::chrono::seconds(2));  // a player that waits for the open is let go
         const int fd = ::open(pipe.constData(), O_RDONLY);
         if (fd < 0) return;
         char buffer[4096];
-        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) recording.append(buffer, n);
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+            const std::lock_guard lock(recordingLock);
+            recording.append(buffer, n);
+        }
         ::close(fd);
     });
     int argc = 1;
@@ -195,9 +200,15 @@ TEST_F(SdlSoundPlayerTest, AFirstAsynchronousSoundDoesNotWaitForTheDeviceToOpen)
     player->Play(clipPath, false);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     release.set_value();
-    // Long enough for the device to open and the clip to be mixed.
-    QTimer::singleShot(std::chrono::milliseconds(600), &application, &QCoreApplication::quit);
-    application.exec();
+    const auto heard = [&] {
+        const std::lock_guard lock(recordingLock);
+        return recording.indexOf(clip) >= 0;
+    };
+    const auto latest = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!heard() && std::chrono::steady_clock::now() < latest) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     player.reset();  // closes the pipe: the listener reads to its end
     listener.join();
 
