@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <numbers>
 #include <thread>
+#include <utility>
 
 #include "sets/SdlSoundPlayer.h"
 
@@ -169,51 +171,111 @@ TEST_F(SdlSoundPlayerTest, AClipClaimingMoreThanItsFileHoldsPlaysWhatIsThere) {
 }
 
 // The disk driver's open of a named pipe lasts until someone reads the pipe: a
-// device slow to open, as ALSA's probing is on a machine without sound.
-TEST_F(SdlSoundPlayerTest, AFirstAsynchronousSoundDoesNotWaitForTheDeviceToOpen) {
-    const QByteArray pipe = QFile::encodeName(Path("pipe.raw"));
-    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
-    qputenv("SDL_DISKAUDIOFILE", pipe);
+// device slow to open, as ALSA's probing is on a machine without sound. The
+// listener reads it once let go, or after two seconds whatever happens.
+class PipeListener {
+public:
+    explicit PipeListener(QByteArray pipe) : pipe_(std::move(pipe)) {
+        thread_ = std::thread([this, released = release_.get_future()] {
+            released.wait_for(std::chrono::seconds(2));
+            const int fd = ::open(pipe_.constData(), O_RDONLY);
+            char buffer[4096];
+            for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+                const std::lock_guard lock(lock_);
+                recording_.append(buffer, n);
+            }
+            if (fd >= 0) ::close(fd);
+            done_ = true;
+        });
+    }
+    ~PipeListener() {
+        Release();
+        // Should the player never have opened the pipe, a writer of our own
+        // lets the listener's open return.
+        while (!done_) {
+            const int fd = ::open(pipe_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        thread_.join();
+    }
+
+    void Release() {
+        if (!released_) release_.set_value();
+        released_ = true;
+    }
+    bool Heard(const QByteArray& clip) {
+        const std::lock_guard lock(lock_);
+        return recording_.indexOf(clip) >= 0;
+    }
+    // Runs the event loop until `clip` has been heard, for ten seconds at most.
+    void RunUntilHeard(const QByteArray& clip) {
+        const auto latest = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!Heard(clip) && std::chrono::steady_clock::now() < latest) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+private:
+    QByteArray pipe_;
+    std::promise<void> release_;
+    bool released_ = false;
+    std::atomic<bool> done_ = false;
+    std::mutex lock_;
+    QByteArray recording_;
+    std::thread thread_;
+};
+
+class SdlSoundPlayerSlowOpenTest : public SdlSoundPlayerTest {
+protected:
+    SdlSoundPlayerSlowOpenTest() {
+        const QByteArray pipe = QFile::encodeName(Path("pipe.raw"));
+        EXPECT_EQ(mkfifo(pipe.constData(), 0600), 0);
+        qputenv("SDL_DISKAUDIOFILE", pipe);
+        listener = std::make_unique<PipeListener>(pipe);
+    }
+    ~SdlSoundPlayerSlowOpenTest() override {
+        listener->Release();
+        player.reset();  // closes the pipe: the listener reads to its end
+        listener.reset();
+    }
+
+    int argc = 1;
+    char name[16] = "sdl_sound_tests";
+    char* argv[2] = {name, nullptr};
+    QCoreApplication application{argc, argv};
+    std::unique_ptr<PipeListener> listener;
+};
+
+TEST_F(SdlSoundPlayerSlowOpenTest, AFirstAsynchronousSoundDoesNotWaitForTheDeviceToOpen) {
     const QByteArray clip = Tone(80, 1000, 16000);
     const QString clipPath = WriteClip("clip.wav", clip);
-
-    std::promise<void> release;
-    std::mutex recordingLock;
-    QByteArray recording;
-    std::thread listener([&pipe, &recording, &recordingLock, released = release.get_future()] {
-        released.wait_for(std::chrono::seconds(2));  // a player that waits for the open is let go
-        const int fd = ::open(pipe.constData(), O_RDONLY);
-        if (fd < 0) return;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
-            const std::lock_guard lock(recordingLock);
-            recording.append(buffer, n);
-        }
-        ::close(fd);
-    });
-    int argc = 1;
-    char name[] = "sdl_sound_tests";
-    char* argv[] = {name, nullptr};
-    QCoreApplication application(argc, argv);
 
     const auto start = std::chrono::steady_clock::now();
     player->Play(clipPath, false);
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    release.set_value();
-    const auto heard = [&] {
-        const std::lock_guard lock(recordingLock);
-        return recording.indexOf(clip) >= 0;
-    };
-    const auto latest = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!heard() && std::chrono::steady_clock::now() < latest) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    player.reset();  // closes the pipe: the listener reads to its end
-    listener.join();
+    listener->Release();
+    listener->RunUntilHeard(clip);
 
     EXPECT_LT(elapsed, std::chrono::seconds(1)) << "the sound waited for the device to open";
-    EXPECT_GE(recording.indexOf(clip), 0) << "the sound was not heard once the device had opened";
+    EXPECT_TRUE(listener->Heard(clip)) << "the sound was not heard once the device had opened";
+}
+
+TEST_F(SdlSoundPlayerSlowOpenTest, OfTheSoundsAskedForWhileTheDeviceOpensOnlyTheNewestPlays) {
+    const QByteArray older = Tone(80, 440, 8000);
+    const QByteArray newer = Tone(80, 1000, 16000);
+    const QString olderPath = WriteClip("older.wav", older);
+    const QString newerPath = WriteClip("newer.wav", newer);
+
+    player->Play(olderPath, false);
+    QCoreApplication::processEvents();  // the open starts, and waits for the listener
+    player->Play(newerPath, false);
+    listener->Release();
+    listener->RunUntilHeard(newer);
+
+    EXPECT_TRUE(listener->Heard(newer));
+    EXPECT_FALSE(listener->Heard(older.left(4 * 441))) << "a sound cut before it began was heard";
 }
 
 TEST_F(SdlSoundPlayerTest, WithoutAUsableDeviceASynchronousSoundStillTakesItsLength) {
