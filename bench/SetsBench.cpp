@@ -64,16 +64,24 @@ public:
     void CheckPlimSetEntry(PlimSetEntry) override {}
 };
 
-void BM_LoadPlimSetOnTheLargestBoard(benchmark::State& state) {
+// The loader over a full set on disk, with the set chosen.
+struct StarsLoader {
     SetOnDisk disk;
-    Options options;
-    options.PlimSetName = "stars";
+    Options options = [] {
+        Options chosen;
+        chosen.PlimSetName = "stars";
+        return chosen;
+    }();
     NoMarks marks;
     DiskSetFiles files;
-    PlimSetLoader loader(disk.AppPath(), options, marks, files);
+    PlimSetLoader loader{disk.AppPath(), options, marks, files};
+};
+
+void BM_LoadPlimSetOnTheLargestBoard(benchmark::State& state) {
+    StarsLoader stars;
     WorkSurfaces surfaces;
     for (auto _ : state) {
-        const LoadedPlimSet set = loader.LoadPlimSet();
+        const LoadedPlimSet set = stars.loader.LoadPlimSet();
         surfaces.UsePlimSet(set.Strip, set.Background, set.TextColor);
         surfaces.ScaleBackground(kLargestBoardWidth, kLargestBoardHeight);
         benchmark::DoNotOptimize(surfaces.picScaleBG.constBits());
@@ -99,14 +107,9 @@ BENCHMARK(BM_BareDecodeAndStretch)->Unit(benchmark::kMillisecond);
 // The loader's own share: the set's files read and checked, nothing drawn;
 // against the bare decode of the same two files.
 void BM_LoadPlimSetFilesOnly(benchmark::State& state) {
-    SetOnDisk disk;
-    Options options;
-    options.PlimSetName = "stars";
-    NoMarks marks;
-    DiskSetFiles files;
-    PlimSetLoader loader(disk.AppPath(), options, marks, files);
+    StarsLoader stars;
     for (auto _ : state) {
-        const LoadedPlimSet set = loader.LoadPlimSet();
+        const LoadedPlimSet set = stars.loader.LoadPlimSet();
         benchmark::DoNotOptimize(set.Background.constBits());
     }
 }

@@ -42,7 +42,6 @@ public:
 
     // What DrawBoard draws into: interior pixels, RGB32.
     QImage& KeptImage() { return kept_; }
-    bool KeptImageOn() const { return keptOn_; }
     void SetKeptImage(bool on) { keptOn_ = on; }
 
     // Kept image off: the sprite is on screen when this returns, and not kept.
