@@ -1,7 +1,8 @@
 #include "online/ServerAddressCache.h"
 
+#include "online/NameLookup.h"
+
 #include <QEventLoop>
-#include <QHostInfo>
 #include <QTimer>
 #include <algorithm>
 
@@ -16,17 +17,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kAnswerKeptFor = std::chrono::minutes(10);
 constexpr auto kFailureKeptFor = std::chrono::seconds(30);
 
-void LookUpWithQt(const QString& host, std::function<void(const QList<QHostAddress>&)> answer) {
-    QHostInfo::lookupHost(host, [answer = std::move(answer)](const QHostInfo& info) {
-        answer(info.error() == QHostInfo::NoError ? info.addresses() : QList<QHostAddress>{});
-    });
-}
-
 // The competition server listens on IPv4 unless told otherwise, and a name
 // like "localhost" often gives both kinds: IPv4 goes first.
-QList<QHostAddress> Ordered(QList<QHostAddress> addresses) {
-    std::stable_partition(addresses.begin(), addresses.end(), [](const QHostAddress& address) {
-        return address.protocol() == QAbstractSocket::IPv4Protocol;
+std::vector<NetworkAddress> Ordered(std::vector<NetworkAddress> addresses) {
+    std::stable_partition(addresses.begin(), addresses.end(), [](const NetworkAddress& address) {
+        return address.family() == NetworkAddress::Family::IPv4;
     });
     return addresses;
 }
@@ -37,7 +32,7 @@ QList<QHostAddress> Ordered(QList<QHostAddress> addresses) {
 // hold this only weakly.
 struct ServerAddressCache::Shared {
     QString host;                      // the name the entry is for
-    QList<QHostAddress> addresses;     // empty: the name did not resolve
+    std::vector<NetworkAddress> addresses;  // empty: the name did not resolve
     std::optional<Clock::time_point> answeredAt;
     bool lookupPending = false;
     uint64_t generation = 0;           // answers to an older question are dropped
@@ -45,16 +40,23 @@ struct ServerAddressCache::Shared {
 };
 
 ServerAddressCache::ServerAddressCache(LookupStarter lookup, std::chrono::milliseconds answerBound)
-    : lookup_(lookup ? std::move(lookup) : LookupStarter(LookUpWithQt)),
-      answerBound_(answerBound),
-      shared_(std::make_shared<Shared>()) {}
+    : answerBound_(answerBound), shared_(std::make_shared<Shared>()) {
+    if (lookup) {
+        lookup_ = std::move(lookup);
+        return;
+    }
+    ownLookup_ = std::make_unique<NameLookup>();
+    lookup_ = [names = ownLookup_.get()](const QString& host, NameLookup::Answer answer) {
+        names->LookUp(host, std::move(answer));
+    };
+}
 
 ServerAddressCache::~ServerAddressCache() = default;
 
 bool ServerAddressCache::HasFreshAnswerFor(const QString& host) const {
     if (shared_->host != host || !shared_->answeredAt) return false;
     const auto age = Clock::now() - *shared_->answeredAt;
-    return age < (shared_->addresses.isEmpty() ? Clock::duration(kFailureKeptFor) : Clock::duration(kAnswerKeptFor));
+    return age < (shared_->addresses.empty() ? Clock::duration(kFailureKeptFor) : Clock::duration(kAnswerKeptFor));
 }
 
 void ServerAddressCache::StartLookup(const QString& host) {
@@ -68,30 +70,30 @@ void ServerAddressCache::StartLookup(const QString& host) {
     shared_->lookupPending = true;
     const uint64_t generation = ++shared_->generation;
     std::weak_ptr<Shared> weak = shared_;
-    lookup_(host, [weak, generation](const QList<QHostAddress>& addresses) {
+    lookup_(host, [weak, generation](const std::vector<NetworkAddress>& addresses) {
         const auto shared = weak.lock();
         if (!shared || shared->generation != generation) return;
         shared->lookupPending = false;
         // A refresh that fails keeps an earlier good answer: the name server
         // being away for a moment does not move the competition server.
-        if (!addresses.isEmpty() || shared->addresses.isEmpty()) shared->addresses = Ordered(addresses);
+        if (!addresses.empty() || shared->addresses.empty()) shared->addresses = Ordered(addresses);
         shared->answeredAt = Clock::now();
         if (shared->waiting) shared->waiting->quit();
     });
 }
 
 void ServerAddressCache::ResolveAhead(const QString& host) {
-    if (host.isEmpty() || !QHostAddress(host).isNull()) return;
+    if (host.isEmpty() || NetworkAddress::FromLiteral(host)) return;
     if (!HasFreshAnswerFor(host)) StartLookup(host);
 }
 
-std::optional<QHostAddress> ServerAddressCache::AddressOf(const QString& host, QString* error) {
-    const auto fail = [error](const QString& reason) -> std::optional<QHostAddress> {
+std::optional<NetworkAddress> ServerAddressCache::AddressOf(const QString& host, QString* error) {
+    const auto fail = [error](const QString& reason) -> std::optional<NetworkAddress> {
         if (error) *error = reason;
         return std::nullopt;
     };
     if (host.isEmpty()) return fail(QStringLiteral("no competition server is set"));
-    if (const QHostAddress literal(host); !literal.isNull()) return literal;
+    if (const auto literal = NetworkAddress::FromLiteral(host)) return literal;
 
     if (!HasFreshAnswerFor(host)) {
         StartLookup(host);
@@ -105,7 +107,7 @@ std::optional<QHostAddress> ServerAddressCache::AddressOf(const QString& host, Q
             shared_->waiting = nullptr;
         }
     }
-    if (shared_->host == host && !shared_->addresses.isEmpty()) return shared_->addresses.first();
+    if (shared_->host == host && !shared_->addresses.empty()) return shared_->addresses.front();
     if (shared_->lookupPending) return fail(QStringLiteral("the name \"%1\" did not resolve in time").arg(host));
     return fail(QStringLiteral("the name \"%1\" does not resolve").arg(host));
 }

@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QHostAddress>
-#include <QList>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "online/NetworkAddress.h"
 
 namespace quandrelo {
+
+class NameLookup;
 
 // Keeps the competition server's address ready before a game ends. Asking a
 // name server can take seconds, and the end of a game must not freeze the
@@ -20,9 +23,9 @@ public:
     // Starts looking `host` up and returns at once; `answer` is called later
     // with its addresses (none when the name cannot be resolved).
     using LookupStarter =
-        std::function<void(const QString& host, std::function<void(const QList<QHostAddress>&)> answer)>;
+        std::function<void(const QString& host, std::function<void(const std::vector<NetworkAddress>&)> answer)>;
 
-    // The default looks names up with QHostInfo.
+    // The default asks the system's resolver (NameLookup).
     explicit ServerAddressCache(LookupStarter lookup = {},
                                 std::chrono::milliseconds answerBound = std::chrono::milliseconds(400));
     ~ServerAddressCache();
@@ -35,13 +38,14 @@ public:
     // The address to send to: a literal address as it is, otherwise the kept
     // answer, waiting at most the bound for one. Without an address, `error`
     // says why.
-    std::optional<QHostAddress> AddressOf(const QString& host, QString* error);
+    std::optional<NetworkAddress> AddressOf(const QString& host, QString* error);
 
 private:
     struct Shared;
     void StartLookup(const QString& host);
     bool HasFreshAnswerFor(const QString& host) const;
 
+    std::unique_ptr<NameLookup> ownLookup_;  // when no lookup was given
     LookupStarter lookup_;
     std::chrono::milliseconds answerBound_;
     std::shared_ptr<Shared> shared_;

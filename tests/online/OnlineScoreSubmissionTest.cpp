@@ -136,13 +136,22 @@ void ExpectTheFailureHandling(OnlineFixture& fixture) {
     EXPECT_EQ(fixture.settings.store->Read(u"User", u"CompeteOnline", QString()), QStringLiteral("False"));
 }
 
-TEST_F(OnlineFixture, aTakenPort5554IsAFailedSend) {
-    QUdpSocket holder;  // a second copy of the game, say
-    ASSERT_TRUE(holder.bind(QHostAddress::Any, OnlineScoreSubmission::kLocalPort));
+// A second copy of the game, say, or another program holding the port for
+// IPv4 alone.
+class TakenPort : public OnlineFixture, public ::testing::WithParamInterface<QHostAddress::SpecialAddress> {};
+
+TEST_P(TakenPort, isAFailedSend) {
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(GetParam(), OnlineScoreSubmission::kLocalPort));
     FinishAGame();
     ExpectTheFailureHandling(*this);
     EXPECT_TRUE(Received(300).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(OnlineScore, TakenPort, ::testing::Values(QHostAddress::Any, QHostAddress::AnyIPv4),
+                         [](const auto& info) {
+                             return std::string(info.param == QHostAddress::Any ? "everyAddress" : "IPv4Only");
+                         });
 
 TEST_F(OnlineFixture, aNameThatDoesNotResolveIsAFailedSend) {
     // .invalid names never resolve; the answer may come at once or be bounded.

@@ -13,22 +13,22 @@ using namespace std::chrono_literals;
 // A name server the test answers by hand, or never.
 struct ScriptedLookups {
     ServerAddressCache::LookupStarter Starter() {
-        return [this](const QString& host, std::function<void(const QList<QHostAddress>&)> answer) {
+        return [this](const QString& host, std::function<void(const std::vector<NetworkAddress>&)> answer) {
             asked.push_back(host);
             pending = std::move(answer);
         };
     }
-    void Answer(const QList<QHostAddress>& addresses) {
+    void Answer(const std::vector<NetworkAddress>& addresses) {
         auto answer = std::move(pending);
         pending = {};
         if (answer) answer(addresses);
     }
     std::vector<QString> asked;
-    std::function<void(const QList<QHostAddress>&)> pending;
+    std::function<void(const std::vector<NetworkAddress>&)> pending;
 };
 
-// Made on use: a Qt value built before main() would outlive the program's own teardown.
-QHostAddress Server() { return QHostAddress(QStringLiteral("192.0.2.7")); }
+NetworkAddress Address(const char* literal) { return *NetworkAddress::FromLiteral(QString::fromLatin1(literal)); }
+NetworkAddress Server() { return Address("192.0.2.7"); }
 
 TEST(ServerAddressCache, aNameResolvedAheadIsUsedWithoutAskingAgain) {
     TestApplication();
@@ -36,7 +36,7 @@ TEST(ServerAddressCache, aNameResolvedAheadIsUsedWithoutAskingAgain) {
     ServerAddressCache cache(lookups.Starter(), 50ms);
     cache.ResolveAhead(QStringLiteral("scores.example"));
     cache.ResolveAhead(QStringLiteral("scores.example"));  // already under way
-    lookups.Answer({QHostAddress(QStringLiteral("2001:db8::7")), Server()});
+    lookups.Answer({Address("2001:db8::7"), Server()});
 
     QString error;
     EXPECT_EQ(cache.AddressOf(QStringLiteral("scores.example"), &error), Server()) << "IPv4 first";
@@ -79,7 +79,7 @@ TEST(ServerAddressCache, aChangedNameIsLookedUpAfreshAndLiteralAddressesNever) {
     EXPECT_FALSE(cache.AddressOf(QStringLiteral("new.example"), &error));
     EXPECT_EQ(error, QStringLiteral("the name \"new.example\" does not resolve"));
 
-    EXPECT_EQ(cache.AddressOf(QStringLiteral("::1"), &error), QHostAddress(QHostAddress::LocalHostIPv6));
+    EXPECT_EQ(cache.AddressOf(QStringLiteral("::1"), &error), Address("::1"));
     EXPECT_EQ(lookups.asked, (std::vector<QString>{"old.example", "new.example"}));
 }
 
