@@ -97,7 +97,9 @@ private:
     SdlSoundPlayer soundPlayer_;
     SettingsStore store_{SettingsStore::DefaultFilePath()};
     SettingsPersistence settings_{store_, {state_, options_, counters_, highScores_}, messages_, appPath_};
-    SoundEventPlayer sounds_{dataPath_, options_, setFiles_, soundPlayer_, settings_};
+    // The game's and the sounds' saves while the program starts: one, later.
+    StartupSaves startSaves_{settings_};
+    SoundEventPlayer sounds_{dataPath_, options_, setFiles_, soundPlayer_, startSaves_};
     OnlineSettings onlineAddresses_{store_};
     QtDesktopOpener opener_;
     UdpDatagramSender datagrams_;
@@ -105,7 +107,6 @@ private:
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
     PlimSetLoader plimSets_{dataPath_, options_, window_, setFiles_};
     GameOverWindow results_{sounds_, &window_};
-    StartupSaves startSaves_{settings_};
     ComfortSettings comforts_{store_, settings_};
     std::function<void()> updateGroupPreview_;
     FirstRun firstRun_{store_, appPath_, dataPath_, options_, messages_, opener_};
@@ -180,12 +181,11 @@ void Program::OpenPlimSetBrowser() {
 }
 
 // The set named by Options::PlimSetName becomes current: its pictures go to
-// the work surfaces, its background stretched over the board as it is now.
+// the work surfaces. The background is stretched by whoever knows the board's
+// size: the start's NewGame, or a set chosen in play.
 void Program::LoadPlimSet() {
     const LoadedPlimSet set = plimSets_.LoadPlimSet();
     surfaces_.UsePlimSet(set.Strip, set.Background, set.TextColor);
-    const QSize board = window_.Board().OuterSize();
-    surfaces_.ScaleBackground(board.width(), board.height());
 }
 
 void Program::ConnectCommandsAndLinks() {
@@ -233,6 +233,8 @@ void Program::ConnectOnline() {
 void Program::LoadChosenPlimSet(const QString& setName) {
     options_.PlimSetName = setName.toStdString();
     LoadPlimSet();
+    const QSize board = window_.Board().OuterSize();
+    surfaces_.ScaleBackground(board.width(), board.height());
     view_.DrawBoard();
 }
 
@@ -242,7 +244,7 @@ int Program::Main() {
     firstRun_.CheckFirstRun();
     settings_.LoadSettings(game_, window_);
     LoadPlimSet();
-    game_.NewGame();
+    game_.NewGame();  // sizes the board and stretches the set's background over it
     window_.SyncMenuMarks();
     window_.SetGroupPreviewChecked(comforts_.GroupPreview());
     window_.show();

@@ -72,6 +72,8 @@ if [[ "${QUANDRELO_INSTALL_PLAYER:-}" == 1 ]]; then
   ((pictures >= 12)) || fail "only $pictures of the built-in sets' 12 pictures reached the player's folder"
   [[ -f "$data/plimsets/Balls/author.txt" && -f "$data/plimsets/Balls/blocks.bmp" ]] ||
     fail "the first run did not install the Balls set into the player's folder"
+  # The start's own save lands once the window has shown.
+  for _ in $(seq 1 50); do [[ -n "$(setting RunDirectory)" ]] && break; sleep 0.1; done
   [[ "$(setting RunDirectory)" == "$prefix/lib/quandrelo/" ]] ||
     fail "the program folder is \"$(setting RunDirectory)\", not the installed one behind the link"
 
