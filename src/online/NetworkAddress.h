@@ -24,8 +24,9 @@ public:
     Family family() const { return family_; }
     QString ToString() const;
 
-    // The socket address of `port` at this address. An IPv4 address given to
-    // an IPv6 socket is written in its IPv4-mapped form.
+    // The socket address of `port` at this address; returns its length. An
+    // IPv4 address given to an IPv6 socket is written in its IPv4-mapped form.
+    // An IPv6 address has no form for an IPv4 socket: check family() first.
     unsigned FillSocketAddress(sockaddr_storage& address, uint16_t port, bool forIPv6Socket) const;
 
     friend bool operator==(const NetworkAddress&, const NetworkAddress&) = default;
