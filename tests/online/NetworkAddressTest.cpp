@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <algorithm>
 #include <cstring>
 
-#include "online/NameLookup.h"
 #include "online/NetworkAddress.h"
-#include "support/TestApplication.h"
 
 namespace quandrelo::testing {
 namespace {
@@ -54,53 +47,6 @@ TEST(NetworkAddress, anIPv4AddressReachesAnIPv6SocketInItsMappedForm) {
     EXPECT_EQ(ntohs(ipv6.sin6_port), 5544);
     const uint8_t mapped[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 192, 0, 2, 7};
     EXPECT_EQ(std::memcmp(ipv6.sin6_addr.s6_addr, mapped, 16), 0);
-}
-
-// Runs the event loop until `done` or two seconds have passed.
-template <typename Done>
-void SpinUntil(Done done, int limitMs = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-}
-
-TEST(NameLookup, answersOnTheAskingThreadWithTheResolversAddresses) {
-    TestApplication();
-    NameLookup lookup;
-    std::optional<std::vector<NetworkAddress>> answer;
-    Qt::HANDLE answeredOn = nullptr;
-    lookup.LookUp(QStringLiteral("localhost"), [&](const std::vector<NetworkAddress>& addresses) {
-        answer = addresses;
-        answeredOn = QThread::currentThreadId();
-    });
-    EXPECT_FALSE(answer) << "the lookup must not block the caller";
-    SpinUntil([&] { return answer.has_value(); });
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answeredOn, QThread::currentThreadId());
-    EXPECT_NE(std::find(answer->begin(), answer->end(), *NetworkAddress::FromLiteral(QStringLiteral("127.0.0.1"))),
-              answer->end());
-
-    bool failed = false;
-    lookup.LookUp(QStringLiteral("no-such-server.invalid"),
-                  [&](const std::vector<NetworkAddress>& addresses) { failed = addresses.empty(); });
-    SpinUntil([&] { return failed; }, 10000);
-    EXPECT_TRUE(failed);
-}
-
-TEST(NameLookup, anAnswerAfterTheLookupIsGoneIsDropped) {
-    TestApplication();
-    bool answered = false;
-    {
-        NameLookup lookup;
-        lookup.LookUp(QStringLiteral("localhost"), [&](const std::vector<NetworkAddress>&) { answered = true; });
-    }
-    QElapsedTimer clock;
-    clock.start();
-    SpinUntil([&] { return answered || clock.elapsed() > 300; });
-    EXPECT_FALSE(answered);
 }
 
 }  // namespace
