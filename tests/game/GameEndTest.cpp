@@ -11,20 +11,10 @@
 #include "PlayingBoard.h"
 #include "game/GameResult.h"
 #include "game/SizeTable.h"
+#include "support/GamePrinters.h"
 #include "support/RecordingPorts.h"
 
-namespace quandrelo {
-
-// Failures name every figure rather than dumping bytes.
-void PrintTo(const GameResult& r, std::ostream* out) {
-    *out << (r.Complete ? "complete" : "incomplete") << ", remaining " << r.Remaining << ", cleared "
-         << r.BlocksCleared << " for " << r.ClearedPoints << ", remaining points " << r.RemainingPoints
-         << ", bonus " << r.CompleteBonus << " counting " << r.BonusPoints << ", one-bombs " << r.OneBombs << " x "
-         << r.OneBombValue << " = " << r.OneBombPoints << ", total " << r.Total
-         << (r.NewGameOffered ? ", New Game offered" : ", New Game hidden");
-}
-
-namespace testing {
+namespace quandrelo::testing {
 namespace {
 
 // What happened after the turn's own redraw, which follows the 200 ms pause.
@@ -249,5 +239,4 @@ TEST(GameEndTest, countersAtTheirLimitsStayThere) {
 }
 
 }  // namespace
-}  // namespace testing
-}  // namespace quandrelo
+}  // namespace quandrelo::testing

@@ -1,0 +1,139 @@
+#include "game/GameRecord.h"
+
+#include "game/LifetimeCounters.h"
+
+namespace quandrelo {
+
+namespace {
+
+constexpr std::string_view kCellAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr char kCountingMark = '!';
+constexpr char kRegenerationMark = '*';
+constexpr char kCodeEnd = ':';
+
+int CellValue(char c) {
+    const size_t at = kCellAlphabet.find(c);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string TurnName(int number, const RecordedTurn& turn) {
+    std::string name = "Turn " + std::to_string(number);
+    if (turn.What == RecordedTurn::Kind::Click)
+        name += " (column " + std::to_string(turn.Column) + ", row " + std::to_string(turn.Row) + ")";
+    return name;
+}
+
+bool Refuse(Replay& replay, const RecordedTurn& turn, std::string_view why) {
+    replay.Error = TurnName(replay.TurnsPlayed + 1, turn) + ": " + std::string(why) + ".";
+    return false;
+}
+
+}  // namespace
+
+std::string FormatTurns(const std::vector<RecordedTurn>& turns) {
+    std::string text;
+    text.reserve(turns.size() * 2);
+    for (const RecordedTurn& turn : turns) {
+        switch (turn.What) {
+            case RecordedTurn::Kind::Click:
+                text += kCellAlphabet[static_cast<size_t>(turn.Column - 1) % kCellAlphabet.size()];
+                text += kCellAlphabet[static_cast<size_t>(turn.Row - 1) % kCellAlphabet.size()];
+                break;
+            case RecordedTurn::Kind::CountingCharge: text += kCountingMark; break;
+            case RecordedTurn::Kind::RegenerationCharge: text += kRegenerationMark; break;
+        }
+    }
+    return text;
+}
+
+std::string FormatGameRecord(const GameRecord& record) {
+    return FormatBoardCode(record.Code) + kCodeEnd + FormatTurns(record.Turns);
+}
+
+GameRecordReading ParseTurns(const BoardCode& code, std::string_view text) {
+    GameRecord record{code, {}};
+    int pendingColumn = -1;
+    for (const char c : text) {
+        if (IsBlank(c)) continue;
+        if (pendingColumn < 0 && (c == kCountingMark || c == kRegenerationMark)) {
+            record.Turns.push_back(RecordedTurn::Charge(c == kCountingMark ? RecordedTurn::Kind::CountingCharge
+                                                                            : RecordedTurn::Kind::RegenerationCharge));
+            continue;
+        }
+        const int value = CellValue(c);
+        if (value < 0)
+            return {std::nullopt, "Turn " + std::to_string(record.Turns.size() + 1) + ": \"" + std::string(1, c) +
+                                      "\" does not belong in a game record."};
+        if (pendingColumn < 0) {
+            pendingColumn = value;
+            continue;
+        }
+        record.Turns.push_back(RecordedTurn::Click(pendingColumn + 1, value + 1));
+        pendingColumn = -1;
+    }
+    if (pendingColumn >= 0)
+        return {std::nullopt, "Turn " + std::to_string(record.Turns.size() + 1) + " is cut off: the record ends half-way through it."};
+    return {std::move(record), {}};
+}
+
+GameRecordReading ParseGameRecord(std::string_view text) {
+    const size_t end = text.find(kCodeEnd);
+    if (end == std::string_view::npos)
+        return {std::nullopt, "A game record is a board code, a colon and the turns, such as M4-7XK2-91Q2:5B5A."};
+    BoardCodeReading code = ParseBoardCode(text.substr(0, end));
+    if (!code.Code) return {std::nullopt, code.Error};
+    return ParseTurns(*code.Code, text.substr(end + 1));
+}
+
+Replay StartReplay(const BoardCode& code) {
+    Replay replay;
+    replay.Board = MakeBoard(code);
+    replay.OneBombs = code.BlockTypes;
+    return replay;
+}
+
+bool PlayRecordedTurn(Replay& replay, const BoardCode& code, const RecordedTurn& turn) {
+    if (replay.End.Over) return Refuse(replay, turn, "the game had already ended");
+    switch (turn.What) {
+        case RecordedTurn::Kind::CountingCharge:
+            replay.Score = SaturatingAdd(replay.Score, -kCountingCharge);
+            break;
+        case RecordedTurn::Kind::RegenerationCharge:
+            replay.Score = SaturatingAdd(replay.Score, -kRegenerationCharge);
+            break;
+        case RecordedTurn::Kind::Click: {
+            if (!replay.Board.Contains(turn.Column, turn.Row)) return Refuse(replay, turn, "the cell is off the board");
+            if (replay.Board.At(turn.Column, turn.Row) == 0) return Refuse(replay, turn, "the cell is empty");
+            if (IsIsolated(replay.Board, turn.Column, turn.Row) && replay.OneBombs <= 0)
+                return Refuse(replay, turn, "a lone block with no one-bomb left");
+            const ClickOutcome outcome = ApplyClick(replay.Board, turn.Column, turn.Row, replay.OneBombs);
+            replay.Streak = static_cast<int16_t>(outcome.Kind == ClickKind::Group ? outcome.Blocks : 0);
+            replay.Score = SaturatingAdd(replay.Score, outcome.Points);
+            Settle(replay.Board);
+            replay.End = CheckBoardEnd(replay.Board, replay.OneBombs);
+            if (replay.End.Over)
+                replay.Result = ComputeResult(replay.End.Complete, replay.End.Remaining, code.SizeOption,
+                                              code.BlockTypes, static_cast<int16_t>(replay.Board.Width()),
+                                              static_cast<int16_t>(replay.Board.Height()), replay.Score,
+                                              replay.OneBombs);
+            break;
+        }
+    }
+    ++replay.TurnsPlayed;
+    return true;
+}
+
+Replay ReplayGameRecord(const GameRecord& record) {
+    Replay replay = StartReplay(record.Code);
+    if (!IsPlayable(record.Code)) {
+        replay.Error = "The board code names no board that can be played.";
+        return replay;
+    }
+    for (const RecordedTurn& turn : record.Turns)
+        if (!PlayRecordedTurn(replay, record.Code, turn)) break;
+    return replay;
+}
+
+}  // namespace quandrelo

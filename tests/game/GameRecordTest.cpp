@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlayingBoard.h"
+#include "game/GameRecord.h"
+#include "support/GamePrinters.h"
+
+namespace quandrelo::testing {
+namespace {
+
+// The small board with three types of this code is written down in the board
+// code tests; its top rows read 233123232121 / 333112322312.
+const BoardCode kSmall = *ParseBoardCode("S3-0000-000V").Code;
+
+RecordedTurn ClickOn(int column, int row) { return RecordedTurn::Click(column, row); }
+
+TEST(GameRecordTest, theTextFormReadsBackAsTheSameRecordAndStaysShort) {
+    const GameRecord record{*ParseBoardCode("G5-0XDW-T5H1").Code,
+                            {ClickOn(1, 1), ClickOn(42, 28), RecordedTurn::Charge(RecordedTurn::Kind::CountingCharge),
+                             ClickOn(10, 36), RecordedTurn::Charge(RecordedTurn::Kind::RegenerationCharge)}};
+    const std::string text = FormatGameRecord(record);
+    EXPECT_EQ(text, "G5-0XDW-T5H1:00fR!9Z*");
+    EXPECT_EQ(*ParseGameRecord(text).Record, record);
+    // Pasted from a mail that wrapped it.
+    EXPECT_EQ(*ParseGameRecord("G5-0XDW-T5H1:\n00 fR\r\n!9Z*  ").Record, record);
+
+    // The longest game on the largest board: seven one-bombs and every other
+    // block in groups of two.
+    GameRecord longest{record.Code, std::vector<RecordedTurn>(7 + (42 * 28 - 7) / 2, ClickOn(42, 28))};
+    EXPECT_LE(FormatGameRecord(longest).size(), 1200u);
+}
+
+// Plays turns on the small board from its start.
+Replay Play(const std::vector<RecordedTurn>& turns) { return ReplayGameRecord(GameRecord{kSmall, turns}); }
+
+TEST(GameRecordTest, anIllegalTurnIsRefusedAndNamed) {
+    // Four clicks on lone blocks, each on the board the ones before left.
+    std::vector<RecordedTurn> bombs;
+    const auto nextLoneBlock = [&] {
+        const Replay now = Play(bombs);
+        for (int column = 1; column <= 12; ++column)
+            for (int row = 1; row <= 8; ++row)
+                if (now.Board.At(column, row) != 0 && IsIsolated(now.Board, column, row)) return ClickOn(column, row);
+        return ClickOn(0, 0);
+    };
+    while (bombs.size() < 4) bombs.push_back(nextLoneBlock());
+
+    struct Case {
+        const char* what;
+        std::vector<RecordedTurn> turns;
+        std::string error;
+    } const cases[] = {
+        {"off the board", {ClickOn(13, 1)}, "Turn 1 (column 13, row 1): the cell is off the board."},
+        {"an empty cell", {ClickOn(2, 1), ClickOn(1, 1)}, "Turn 2 (column 1, row 1): the cell is empty."},
+        {"a fourth one-bomb of three", bombs,
+         ("Turn 4 (column " + std::to_string(bombs[3].Column) + ", row " + std::to_string(bombs[3].Row) +
+          "): a lone block with no one-bomb left.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Replay replay = Play(c.turns);
+        EXPECT_EQ(replay.Error, c.error);
+        EXPECT_EQ(replay.TurnsPlayed, static_cast<int>(c.turns.size()) - 1);
+    }
+}
+
+TEST(GameRecordTest, noTurnFollowsTheEndOfTheGame) {
+    GameRecord record{kSmall, {}};
+    Replay replay = StartReplay(kSmall);
+    while (!replay.End.Over) {
+        const auto move = SomeMove(replay.Board, replay.OneBombs);
+        ASSERT_TRUE(move);
+        record.Turns.push_back(ClickOn(move->first, move->second));
+        ASSERT_TRUE(PlayRecordedTurn(replay, kSmall, record.Turns.back())) << replay.Error;
+    }
+    ASSERT_TRUE(replay.Result);
+    EXPECT_EQ(ReplayGameRecord(record).Result, replay.Result);
+
+    for (const RecordedTurn extra : {ClickOn(1, 8), RecordedTurn::Charge(RecordedTurn::Kind::CountingCharge)}) {
+        GameRecord longer = record;
+        longer.Turns.push_back(extra);
+        const Replay refused = ReplayGameRecord(longer);
+        EXPECT_NE(refused.Error.find("Turn " + std::to_string(longer.Turns.size()) + ""), std::string::npos);
+        EXPECT_NE(refused.Error.find("the game had already ended"), std::string::npos) << refused.Error;
+    }
+}
+
+TEST(GameRecordTest, chargesComeOffTheScoreWhereverTheyFall) {
+    const Replay replay = Play({RecordedTurn::Charge(RecordedTurn::Kind::RegenerationCharge), ClickOn(2, 1),
+                                RecordedTurn::Charge(RecordedTurn::Kind::CountingCharge)});
+    EXPECT_TRUE(replay.Legal()) << replay.Error;
+    // (2, 1) takes the six threes of the top-left corner: 21 points.
+    EXPECT_EQ(replay.Score, 21 - 200 - 100);
+    EXPECT_EQ(replay.Streak, 6);
+}
+
+TEST(GameRecordTest, aRecordThatCannotBeReadSaysWhy) {
+    struct Case {
+        const char* text;
+        const char* says;
+    } const cases[] = {
+        {"S3-0000-000V", "a board code, a colon and the turns"},
+        {"S3-0000-000W:11", "typo"},
+        {"S3-0000-000V:1", "Turn 1 is cut off"},
+        {"S3-0000-000V:11#", "Turn 2: \"#\" does not belong"},
+        {"S3-0000-000V:11;22", "Turn 2: \";\" does not belong"},
+    };
+    for (const Case& c : cases) {
+        const GameRecordReading read = ParseGameRecord(c.text);
+        EXPECT_FALSE(read.Record) << c.text;
+        EXPECT_NE(read.Error.find(c.says), std::string::npos) << c.text << " said: " << read.Error;
+    }
+}
+
+}  // namespace
+}  // namespace quandrelo::testing

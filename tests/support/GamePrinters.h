@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ostream>
+
+#include "game/GameRecord.h"
+#include "game/GameResult.h"
+
+namespace quandrelo {
+
+// Failures name every figure and code rather than dumping bytes. Every test
+// that compares these must include this header: a printer seen by only some
+// of the files of one test program would be an ODR violation.
+inline void PrintTo(const GameResult& r, std::ostream* out) {
+    *out << (r.Complete ? "complete" : "incomplete") << ", remaining " << r.Remaining << ", cleared "
+         << r.BlocksCleared << " for " << r.ClearedPoints << ", remaining points " << r.RemainingPoints
+         << ", bonus " << r.CompleteBonus << " counting " << r.BonusPoints << ", one-bombs " << r.OneBombs << " x "
+         << r.OneBombValue << " = " << r.OneBombPoints << ", total " << r.Total
+         << (r.NewGameOffered ? ", New Game offered" : ", New Game hidden") << (r.Assisted ? ", assisted" : "");
+}
+
+inline void PrintTo(const BoardCode& code, std::ostream* out) { *out << FormatBoardCode(code); }
+
+inline void PrintTo(const RecordedTurn& turn, std::ostream* out) { *out << "\"" << FormatTurns({turn}) << "\""; }
+
+inline void PrintTo(const GameRecord& record, std::ostream* out) { *out << FormatGameRecord(record); }
+
+}  // namespace quandrelo
