@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameRecord.h"
 #include "game/SizeTable.h"
 
 namespace quandrelo {
@@ -48,15 +49,25 @@ void Game::NewGame() {
 }
 
 void Game::FillBoard() {
-    state_.Board = BoardGrid(state_.BoardWidth, state_.BoardHeight);
-    const int types = std::max<int>(state_.BlockTypes, 1);
-    for (int column = 1; column <= state_.BoardWidth; ++column) {
-        for (int row = 1; row <= state_.BoardHeight; ++row) {
-            const int type = static_cast<int>(std::floor(ports_.Random->NextUnit() * types)) + 1;
-            state_.Board.Set(column, row, static_cast<uint8_t>(std::clamp(type, 1, types)));
-        }
-    }
+    BoardCode code = nextCode_.value_or(BoardCode{});
+    const bool asked = nextCode_ && code.SizeOption == state_.SizeOption && code.BlockTypes == state_.BlockTypes;
+    nextCode_.reset();
+    if (!asked) code = RandomBoardCode(state_.SizeOption, state_.BlockTypes, *ports_.Random);
+    state_.Board = MakeBoard(code);
+    state_.Record = GameRecord{code, {}};
+    state_.Assisted = false;
+    history_.Clear();
     if (!state_.Regenerating) ports_.View->DrawBoard();
+}
+
+bool Game::PlayBoard(const BoardCode& code) {
+    if (!IsPlayable(code) || !CheckResolution(code.SizeOption)) return false;
+    state_.SizeOption = code.SizeOption;
+    ApplySizeOption();
+    state_.BlockTypes = code.BlockTypes;
+    nextCode_ = code;
+    NewGame();
+    return true;
 }
 
 void Game::ApplySizeOption() {
@@ -115,7 +126,9 @@ std::optional<GroupPreview> Game::PreviewGroup(int column, int row) const {
     return FindGroup(state_.Board, column, row);
 }
 
-void Game::ClickCell(int column, int row) {
+void Game::ClickCell(int column, int row) { PlayTurn(column, row, false); }
+
+void Game::PlayTurn(int column, int row, bool replayed) {
     if (!state_.GameInProgress || turnInProgress_) return;
     if (!state_.Board.Contains(column, row) || state_.Board.At(column, row) == 0) return;
 
@@ -125,17 +138,65 @@ void Game::ClickCell(int column, int row) {
         ~EndOfTurn() { flag = false; }
     } endOfTurn{turnInProgress_};
 
+    TakenTurn taken{column, row, state_.Board, state_.Click.Streak, state_.OneBombs, counters_.LongestStreak};
+    const int32_t scoreBefore = state_.Score;
+    const int32_t clearedBefore = counters_.BlocksCleared;
+
     state_.Click.Streak = 0;
     state_.Click.FirstBlockOfClick = true;
     state_.Click.ClickSoundPending = true;
     ClearFrom(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
     counters_.ClearTimes = SaturatingAdd(counters_.ClearTimes, 1);
+    // A skull changes nothing: it is no turn to record or take back.
+    if (state_.Board != taken.BoardBefore) {
+        taken.Points = state_.Score - scoreBefore;
+        taken.BlocksCleared = counters_.BlocksCleared - clearedBefore;
+        taken.RecordIndex = state_.Record.Turns.size();
+        state_.Record.Turns.push_back(RecordedTurn::Click(column, row));
+        if (replayed)
+            history_.Replayed(std::move(taken));
+        else
+            history_.Played(std::move(taken));
+    }
     if (state_.Click.ClickSoundPending) ports_.Sounds->PlaySoundEvent(state_.Click.Streak >= kStreakSoundFrom ? "streak" : "clear");
     ports_.Pauses->Pause(kSettlePauseMs);
     DropBlocks();
     ShiftColumns();
     ports_.View->DrawBoard();
     CheckGameEnd();
+}
+
+bool Game::Undo() {
+    if (!state_.GameInProgress || turnInProgress_ || !history_.CanUndo()) return false;
+    TakenTurn turn = history_.TakeBack();
+    state_.Board = std::move(turn.BoardBefore);
+    state_.Score = SaturatingAdd(state_.Score, -static_cast<int64_t>(turn.Points));
+    state_.Click.Streak = turn.StreakBefore;
+    state_.OneBombs = turn.OneBombsBefore;
+    counters_.ClearTimes = SaturatingAdd(counters_.ClearTimes, -1);
+    counters_.BlocksCleared = SaturatingAdd(counters_.BlocksCleared, -static_cast<int64_t>(turn.BlocksCleared));
+    counters_.LongestStreak = turn.LongestStreakBefore;
+    auto& turns = state_.Record.Turns;
+    if (turn.RecordIndex < turns.size()) turns.erase(turns.begin() + static_cast<std::ptrdiff_t>(turn.RecordIndex));
+    state_.Assisted = true;
+    ports_.View->DrawBoard();
+    return true;
+}
+
+bool Game::Redo() {
+    if (!state_.GameInProgress || turnInProgress_ || !history_.CanRedo()) return false;
+    const auto [column, row] = history_.NextRedo();
+    PlayTurn(column, row, true);
+    return true;
+}
+
+bool Game::CanUndo() const { return state_.GameInProgress && history_.CanUndo(); }
+bool Game::CanRedo() const { return state_.GameInProgress && history_.CanRedo(); }
+
+void Game::Charge(RecordedTurn::Kind command) {
+    const int32_t charge = command == RecordedTurn::Kind::RegenerationCharge ? kRegenerationCharge : kCountingCharge;
+    state_.Score -= charge;
+    if (state_.GameInProgress) state_.Record.Turns.push_back(RecordedTurn::Charge(command));
 }
 
 bool Game::IsolatedCell(int column, int row) const {
@@ -326,12 +387,14 @@ void Game::GameOver(bool complete, int16_t remaining) {
     counters_.BlocksLeft = SaturatingAdd(counters_.BlocksLeft, remaining);
     // A total that will enter the high scores can only be closed with OK.
     const bool knownSize = state_.SizeOption >= 1 && state_.SizeOption <= HighScoreTable::kSizes;
-    result.NewGameOffered = !(knownSize && highScores_.Qualifies(result.Total, state_.SizeOption));
+    // An assisted game enters no table and is not sent.
+    result.Assisted = state_.Assisted;
+    result.NewGameOffered = result.Assisted || !(knownSize && highScores_.Qualifies(result.Total, state_.SizeOption));
 
-    SendScore();
+    if (!result.Assisted) SendScore();
     GuardedGameOverStep("drawing the finished board", [&] { ports_.View->DrawBoard(); });
     GuardedGameOverStep("showing the results", [&] { ports_.Results->ShowResults(result); });
-    GuardedGameOverStep("placing the high score", [&] { ports_.HighScores->CheckHighScore(); });
+    if (!result.Assisted) GuardedGameOverStep("placing the high score", [&] { ports_.HighScores->CheckHighScore(); });
     GuardedGameOverStep("saving the settings", [&] { ports_.Settings->SaveSettings(); });
 }
 

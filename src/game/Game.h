@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "game/BoardCode.h"
 #include "game/GameState.h"
 #include "game/GroupPreview.h"
 #include "game/HighScoreTable.h"
 #include "game/LifetimeCounters.h"
 #include "game/Ports.h"
+#include "game/TurnHistory.h"
 
 namespace quandrelo {
 
@@ -17,9 +20,16 @@ class Game {
 public:
     Game(GameState& state, Options& options, LifetimeCounters& counters, HighScoreTable& highScores, GamePorts ports);
 
-    // Starts a new game with the current SizeOption and BlockTypes.
+    // Starts a new game with the current SizeOption and BlockTypes, on a
+    // board dealt from a fresh code.
     void NewGame();
+    // A new board from a fresh code (or the code PlayBoard asked for).
     void FillBoard();
+    // Starts a new game on the board of `code`, whose size and block types
+    // become the options as if chosen from the menu. False, with nothing
+    // changed, when the code names no playable board or the screen is too
+    // narrow for its size (the player has been told).
+    bool PlayBoard(const BoardCode& code);
     // Sets BoardWidth and BoardHeight from SizeOption.
     void ApplySizeOption();
     // True when the screen is wide enough for `size`; otherwise the player has
@@ -29,6 +39,19 @@ public:
     // A click released on the cell (column, row): plays one turn when that is
     // a block of a running game. Cells outside the board are ignored.
     void ClickCell(int column, int row);
+
+    // Takes the last turn of the game in play back whole: board, score,
+    // streak, one-bombs and the counters it raised. The game is then assisted.
+    // Returns false when there is nothing to take back or the game is over.
+    bool Undo();
+    // Plays the turn undone last again.
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // A typed command's charge: taken from the score and written into the
+    // game record while a game runs.
+    void Charge(RecordedTurn::Kind command);
 
     // The player picked a board size: the screen must be wide enough for it,
     // and a new game starts on it. Returns whether the size was taken.
@@ -56,6 +79,7 @@ public:
     const GameState& State() const { return state_; }
 
 private:
+    void PlayTurn(int column, int row, bool replayed);
     bool IsolatedCell(int column, int row) const;
     void SpendOneBombOrShowSkull(int column, int row);
     void ClearOneBlock(int column, int row);
@@ -74,6 +98,9 @@ private:
     // Turns never overlap: a release that arrives while a turn is still being
     // played (say, from an event loop some window runs) is not a new turn.
     bool turnInProgress_ = false;
+    // The code the next board is dealt from, when PlayBoard asked for one.
+    std::optional<BoardCode> nextCode_;
+    TurnHistory history_;
 };
 
 }  // namespace quandrelo

@@ -18,6 +18,7 @@ struct GameResult {
     int32_t OneBombPoints = 0;    // OneBombs x OneBombValue
     int32_t Total = 0;            // the final score
     bool NewGameOffered = true;   // false when the total will enter the high scores
+    bool Assisted = false;        // undo was used: no high-score table, nothing sent
 
     bool operator==(const GameResult&) const = default;
 };

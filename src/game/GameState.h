@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/BoardGrid.h"
+#include "game/GameRecord.h"
 
 namespace quandrelo {
 
@@ -22,6 +23,10 @@ struct GameState {
     int32_t Score = 0;        // points so far; after the game, its final total
     int16_t OneBombs = 0;     // one-bombs left in this game
     bool GameInProgress = false;
+    // The code of the board and the turns played on it so far.
+    GameRecord Record;
+    // Undo was used: the game enters no high-score table and is not sent.
+    bool Assisted = false;
 
     // The click being played: set when a click lands on a block.
     struct ClickState {

@@ -13,8 +13,6 @@ constexpr std::u16string_view kCountWord = u"block";
 constexpr size_t kWordLength = 5;
 constexpr std::string_view kNotice = "CHEATERS NEVER WIN!     PLEASE HOLD....";
 constexpr uint8_t kNoSound = 3;
-constexpr int32_t kRegenerationCharge = 200;
-constexpr int32_t kCountingCharge = 100;
 
 // Only the letters of the two words matter, so plain ASCII folding is enough,
 // and no other character can fold into one of them.
@@ -41,6 +39,7 @@ public:
     void Consider(const GameState& state, int score) {
         if (!best_ || !SameShape(state) || score > score_) {
             best_ = state.Board;
+            record_ = state.Record;
             types_ = state.BlockTypes;
             score_ = score;
         }
@@ -48,7 +47,10 @@ public:
     // Puts the best board in place of the current one, which must be a fresh
     // board of the same shape: only the blocks differ.
     void RestoreInto(GameState& state) const {
-        if (best_ && SameShape(state)) state.Board = *best_;
+        if (best_ && SameShape(state)) {
+            state.Board = *best_;
+            state.Record = record_;
+        }
     }
 
 private:
@@ -58,6 +60,7 @@ private:
     }
 
     std::optional<BoardGrid> best_;
+    GameRecord record_;  // its code
     uint8_t types_ = 0;
     int score_ = 0;
 };
@@ -105,7 +108,7 @@ void TypedCommands::RegenerateBoard() {
 
     EndRegenerating();
     counters_.GamesStarted = SaturatingAdd(counters_.GamesStarted, 1);
-    state_.Score -= kRegenerationCharge;
+    game_.Charge(RecordedTurn::Kind::RegenerationCharge);
     ports_.View->DrawBoard();
 }
 
@@ -122,7 +125,7 @@ void TypedCommands::EndRegenerating() {
 
 void TypedCommands::CountBlocks() {
     const BlockCounts counts = CountEachType(state_.Board);
-    state_.Score -= kCountingCharge;
+    game_.Charge(RecordedTurn::Kind::CountingCharge);
     ports_.View->DrawBoard();
     ports_.Windows->ShowBlockCounts(counts);
 }

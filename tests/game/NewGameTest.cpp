@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/SizeTable.h"
+#include "support/GamePrinters.h"
 #include "support/RecordingPorts.h"
 
 namespace quandrelo::testing {
@@ -172,14 +173,18 @@ TEST(NewGameTest, startsEveryGameFreshWithOneBombPerBlockType) {
     }
 }
 
-TEST(NewGameTest, fillsTheBoardColumnByColumnFromTheRandomSource) {
+TEST(NewGameTest, dealsTheBoardOfAFreshCodeDrawnFromTheRandomSource) {
     GameFixture fixture(1, 4);
-    fixture.fake.scriptedRandom = {0.0, 0.2499, 0.25, 0.999999, 0.5, 0.75};
+    fixture.fake.scriptedRandom = {0.5, 0.0};
 
     fixture.game.FillBoard();
+    const BoardCode first{1, 4, BoardCode::kNumbers / 2, std::nullopt};
+    EXPECT_EQ(fixture.state.Record, (GameRecord{first, {}}));
+    EXPECT_EQ(fixture.state.Board, MakeBoard(first));
 
-    const int expectedColumnOne[] = {1, 1, 2, 4, 3, 4};
-    for (int row = 1; row <= 6; ++row) EXPECT_EQ(fixture.state.Board.At(1, row), expectedColumnOne[row - 1]) << row;
+    fixture.game.NewGame();
+    EXPECT_EQ(fixture.state.Record.Code, (BoardCode{1, 4, 0, std::nullopt}));
+    EXPECT_EQ(fixture.state.Board, MakeBoard(fixture.state.Record.Code));
 }
 
 // Records the save among the other events, with GamesStarted as it stood then:

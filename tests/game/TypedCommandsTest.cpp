@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/GroupPreview.h"
+#include "game/Rules.h"
 #include "game/TypedCommands.h"
+#include "support/GamePrinters.h"
 #include "support/RecordingPorts.h"
 
 namespace quandrelo::testing {
@@ -48,20 +52,25 @@ private:
     const Options& options_;
 };
 
-// 54 blocks of each of the types 1 to 4 on the medium board: far from 90.
-std::vector<double> EvenMediumBoard() {
-    std::vector<double> units;
-    for (int cell = 0; cell < 18 * 12; ++cell) units.push_back((cell % 4) / 4.0 + 0.01);
-    return units;
-}
-
-std::vector<double> SingleTypeMediumBoard() { return std::vector<double>(18 * 12, 0.0); }
-
 int MostOfTheFirstFourTypes(const BoardGrid& board) {
     int counts[8] = {};
     for (int column = 1; column <= board.Width(); ++column)
         for (int row = 1; row <= board.Height(); ++row) ++counts[board.At(column, row)];
     return *std::max_element(counts + 1, counts + 5);
+}
+
+// The random value that deals the board of number `number`.
+double UnitDealing(uint64_t number) { return static_cast<double>(number) / static_cast<double>(BoardCode::kNumbers); }
+
+// The first `count` board numbers of this size and types whose boards do, or
+// do not, have 90 blocks of one of the types 1 to 4. On the medium board with
+// three types about one board in seventy does.
+std::vector<double> DealsOfBoards(int16_t size, uint8_t types, bool qualifying, int count) {
+    std::vector<double> units;
+    for (uint64_t number = 0; static_cast<int>(units.size()) < count; ++number)
+        if ((MostOfTheFirstFourTypes(MakeBoard({size, types, number, std::nullopt})) >= 90) == qualifying)
+            units.push_back(UnitDealing(number));
+    return units;
 }
 
 // The records, a Game and the typed commands over fakes; a game of the given
@@ -163,22 +172,25 @@ TEST_F(TypedCommandsTest, aBoardThatAlreadyQualifiesStaysInPlayForTwoHundredPoin
     EXPECT_EQ(records.options.SoundMode, 1);
 }
 
-TEST_F(TypedCommandsTest, aRegenerationCountsOneGameAndStartsAtMinusTwoHundredHoweverManyBoardsItTook) {
-    // Two boards far from the mark, then one of a single colour.
+struct ThreeTypesTest : ::testing::Test, CommandsRig {
+    ThreeTypesTest() : CommandsRig(2, 3) {}
+};
+
+TEST_F(ThreeTypesTest, aRegenerationCountsOneGameAndStartsAtMinusTwoHundredHoweverManyBoardsItTook) {
+    // Two boards short of the mark, then one that has it.
     auto& script = records.fake.scriptedRandom;
-    for (int board = 0; board < 2; ++board) {
-        const auto even = EvenMediumBoard();
-        script.insert(script.end(), even.begin(), even.end());
-    }
-    const auto single = SingleTypeMediumBoard();
-    script.insert(script.end(), single.begin(), single.end());
+    script = DealsOfBoards(2, 3, false, 2);
+    const double qualifying = DealsOfBoards(2, 3, true, 1).front();
+    script.push_back(qualifying);
     records.SetBoard(std::vector<std::string>(12, std::string(18, '5')));
 
     Type(u"ggame");
     EXPECT_EQ(BoardsMade(), 3);
-    EXPECT_EQ(records.state.Board.At(7, 7), 1);
+    EXPECT_EQ(records.state.Record.Code.Number, static_cast<uint64_t>(qualifying * BoardCode::kNumbers));
+    EXPECT_EQ(records.state.Board, MakeBoard(records.state.Record.Code));
+    EXPECT_EQ(records.state.Record.Turns, std::vector<RecordedTurn>{RecordedTurn::Charge(RecordedTurn::Kind::RegenerationCharge)});
     EXPECT_EQ(records.state.Score, -200);
-    EXPECT_EQ(records.state.OneBombs, 4);
+    EXPECT_EQ(records.state.OneBombs, 3);
     EXPECT_EQ(records.counters.GamesStarted, startedBefore + 1);
     // Nothing is drawn or heard until the last board is in place.
     EXPECT_EQ(records.fake.Count("draw"), 1);
@@ -186,18 +198,12 @@ TEST_F(TypedCommandsTest, aRegenerationCountsOneGameAndStartsAtMinusTwoHundredHo
     EXPECT_EQ(records.fake.Count("sound:newgame"), 3);  // asked for, and silenced by the sound mode
 }
 
-TEST_F(TypedCommandsTest, everySaveDuringTheRegenerationStoresNoSoundAndTheNextSaveThePlayersMode) {
+TEST_F(ThreeTypesTest, everySaveDuringTheRegenerationStoresNoSoundAndTheNextSaveThePlayersMode) {
     records.options.SoundMode = 2;
     records.SetBoard(std::vector<std::string>(12, std::string(18, '5')));
-    fakes.onPump = [this](int pump) {
-        EXPECT_EQ(records.options.SoundMode, 3);
-        if (pump == 4) MakeQualifyingBoard(records);  // the next test looks at a fresh board anyway
-    };
-    records.fake.scriptedRandom = SingleTypeMediumBoard();
-    for (int board = 0; board < 3; ++board) {
-        const auto even = EvenMediumBoard();
-        records.fake.scriptedRandom.insert(records.fake.scriptedRandom.begin(), even.begin(), even.end());
-    }
+    fakes.onPump = [this](int) { EXPECT_EQ(records.options.SoundMode, 3); };
+    records.fake.scriptedRandom = DealsOfBoards(2, 3, false, 3);
+    records.fake.scriptedRandom.push_back(DealsOfBoards(2, 3, true, 1).front());
     Type(u"ggame");
     EXPECT_EQ(saves.modes, (std::vector<int>{3, 3, 3, 3}));
     EXPECT_EQ(records.options.SoundMode, 2);
@@ -267,27 +273,27 @@ TEST_F(SmallBoardTest, ggameTypedDuringTheRegenerationStartsNoLoopInsideIt) {
 
 TEST_F(TypedCommandsTest, aClickDuringTheRegenerationPlaysOnTheNewestBoard) {
     fakes.step = 1;
+    BoardGrid newest;
     BoardGrid clicked;
     int32_t scoreAfterClick = 0;
+    std::optional<GroupPreview> group;
     fakes.onPump = [&](int pump) {
         if (pump != 3) return;
-        const BoardGrid newest = records.state.Board;
+        newest = records.state.Board;
+        for (int column = 1; !group; ++column) group = FindGroup(newest, column, 12);
         records.fake.events.clear();
-        game.ClickCell(1, 12);
+        game.ClickCell(group->Cells.front().first, group->Cells.front().second);
         clicked = records.state.Board;
         scoreAfterClick = records.state.Score;
-        EXPECT_NE(clicked, newest);
         EXPECT_EQ(records.fake.Count("draw"), 1);  // the turn shows the board it played on
     };
-    // Every board of the script has its whole bottom row of type 4, under a row of type 3.
-    for (int board = 0; board < 3; ++board) {
-        const auto even = EvenMediumBoard();
-        records.fake.scriptedRandom.insert(records.fake.scriptedRandom.end(), even.begin(), even.end());
-    }
     Type(u"ggame");
-    EXPECT_EQ(scoreAfterClick, 18 * 19 / 2);
-    ASSERT_EQ(clicked.Width(), 18);
-    EXPECT_EQ(clicked.At(1, 12), 3);  // the row went and the blocks above fell
+    EXPECT_EQ(scoreAfterClick, group->Points);
+    BoardGrid expected = newest;
+    int16_t oneBombs = 4;
+    ApplyClick(expected, group->Cells.front().first, group->Cells.front().second, oneBombs);
+    Settle(expected);
+    EXPECT_EQ(clicked, expected);
     // The loop went on to its end over fresh boards.
     EXPECT_EQ(records.state.Score, -200);
     EXPECT_FALSE(records.state.Regenerating);

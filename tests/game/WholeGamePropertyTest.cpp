@@ -8,7 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "game/GameRecord.h"
 #include "game/SizeTable.h"
+#include "support/GamePrinters.h"
 #include "support/RecordingPorts.h"
 
 namespace quandrelo::testing {
@@ -113,6 +115,9 @@ TEST(WholeGamePropertyTest, everyTurnMatchesThePlainRulesAndEveryGameEndsScoredR
                              std::to_string(gameNumber));
                 fixture.game.NewGame();
                 ASSERT_EQ(fixture.state.Board.Width(), entry->Width);
+                // The game's record, replayed turn by turn with the bare rules.
+                Replay replay = StartReplay(fixture.state.Record.Code);
+                ASSERT_EQ(replay.Board, fixture.state.Board);
                 int32_t points = 0;
                 for (int turn = 1; fixture.state.GameInProgress; ++turn) {
                     const BoardGrid before = fixture.state.Board;
@@ -161,6 +166,14 @@ TEST(WholeGamePropertyTest, everyTurnMatchesThePlainRulesAndEveryGameEndsScoredR
                         ASSERT_EQ(fixture.state.Click.Streak, 0) << "turn " << turn;
                     }
                     expected = Settled(expected);
+                    const auto& recorded = fixture.state.Record.Turns;
+                    ASSERT_EQ(recorded.size(), static_cast<size_t>(replay.TurnsPlayed) + (expected != before))
+                        << "turn " << turn << ": only turns that change the board are recorded";
+                    if (expected != before) {
+                        ASSERT_EQ(recorded.back(), RecordedTurn::Click(column, row));
+                        ASSERT_TRUE(PlayRecordedTurn(replay, fixture.state.Record.Code, recorded.back())) << replay.Error;
+                        ASSERT_EQ(replay.Board, expected) << "turn " << turn;
+                    }
                     ASSERT_TRUE(IsSettled(fixture.state.Board)) << "turn " << turn;
                     ASSERT_EQ(fixture.state.Board, expected) << "turn " << turn;
                     ASSERT_EQ(fixture.state.OneBombs, oneBombs) << "turn " << turn;
@@ -180,6 +193,18 @@ TEST(WholeGamePropertyTest, everyTurnMatchesThePlainRulesAndEveryGameEndsScoredR
                     EXPECT_EQ(fixture.fake.results.back().Remaining, remaining);
                     EXPECT_EQ(fixture.fake.results.back().ClearedPoints, points);
                     EXPECT_EQ(fixture.fake.results.back().Total, total);
+                    ASSERT_TRUE(replay.Result.has_value());
+                    GameResult replayed = *replay.Result;
+                    replayed.NewGameOffered = fixture.fake.results.back().NewGameOffered;  // the high scores' say
+                    EXPECT_EQ(replayed, fixture.fake.results.back());
+                    // And the record, written out and read back, replays to the same end.
+                    const GameRecordReading read = ParseGameRecord(FormatGameRecord(fixture.state.Record));
+                    ASSERT_TRUE(read.Record) << read.Error;
+                    const Replay whole = ReplayGameRecord(*read.Record);
+                    EXPECT_TRUE(whole.Legal()) << whole.Error;
+                    EXPECT_EQ(whole.Board, fixture.state.Board);
+                    ASSERT_TRUE(whole.Result.has_value());
+                    EXPECT_EQ(whole.Result->Total, total);
                     gamesWon += complete;
                     blocksLeft += remaining;
                     totalOfTotals += total;
