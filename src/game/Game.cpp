@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameRecord.h"
@@ -27,11 +28,14 @@ constexpr int kNeighbourRow[4] = {0, 0, -1, 1};
 }  // namespace
 
 Game::Game(GameState& state, Options& options, LifetimeCounters& counters, HighScoreTable& highScores, GamePorts ports)
-    : state_(state), options_(options), counters_(counters), highScores_(highScores), ports_(ports) {}
+    : state_(state), options_(options), lifetime_(counters), highScores_(highScores), ports_(ports) {}
 
 void Game::NewGame() {
+    // A watched game plays on counters nobody keeps.
+    state_.Watching = std::exchange(watchNext_, false);
+    counters_ = state_.Watching ? &unkept_ : &lifetime_;
     state_.GameInProgress = true;
-    if (!state_.Regenerating) counters_.GamesStarted = SaturatingAdd(counters_.GamesStarted, 1);
+    if (!state_.Regenerating) counters_->GamesStarted = SaturatingAdd(counters_->GamesStarted, 1);
     ports_.Settings->SaveSettings();
     state_.LastHighRank = 0;
     state_.LastHighSize = 0;
@@ -138,19 +142,19 @@ void Game::PlayTurn(int column, int row, bool replayed) {
         ~EndOfTurn() { flag = false; }
     } endOfTurn{turnInProgress_};
 
-    TakenTurn taken{column, row, state_.Board, state_.Click.Streak, state_.OneBombs, counters_.LongestStreak};
+    TakenTurn taken{column, row, state_.Board, state_.Click.Streak, state_.OneBombs, counters_->LongestStreak};
     const int32_t scoreBefore = state_.Score;
-    const int32_t clearedBefore = counters_.BlocksCleared;
+    const int32_t clearedBefore = counters_->BlocksCleared;
 
     state_.Click.Streak = 0;
     state_.Click.FirstBlockOfClick = true;
     state_.Click.ClickSoundPending = true;
     ClearFrom(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
-    counters_.ClearTimes = SaturatingAdd(counters_.ClearTimes, 1);
+    counters_->ClearTimes = SaturatingAdd(counters_->ClearTimes, 1);
     // A skull changes nothing: it is no turn to record or take back.
     if (state_.Board != taken.BoardBefore) {
         taken.Points = state_.Score - scoreBefore;
-        taken.BlocksCleared = counters_.BlocksCleared - clearedBefore;
+        taken.BlocksCleared = counters_->BlocksCleared - clearedBefore;
         taken.RecordIndex = state_.Record.Turns.size();
         state_.Record.Turns.push_back(RecordedTurn::Click(column, row));
         if (replayed)
@@ -166,6 +170,21 @@ void Game::PlayTurn(int column, int row, bool replayed) {
     CheckGameEnd();
 }
 
+bool Game::StartWatching(const BoardCode& code) {
+    watchNext_ = true;
+    const bool started = PlayBoard(code);
+    watchNext_ = false;
+    return started;
+}
+
+void Game::TakeOver() {
+    if (!state_.Watching || !state_.GameInProgress) return;
+    state_.Watching = false;
+    counters_ = &lifetime_;
+    counters_->GamesStarted = SaturatingAdd(counters_->GamesStarted, 1);
+    state_.Assisted = true;
+}
+
 bool Game::Undo() {
     if (!state_.GameInProgress || turnInProgress_ || !history_.CanUndo()) return false;
     TakenTurn turn = history_.TakeBack();
@@ -173,9 +192,9 @@ bool Game::Undo() {
     state_.Score = SaturatingAdd(state_.Score, -static_cast<int64_t>(turn.Points));
     state_.Click.Streak = turn.StreakBefore;
     state_.OneBombs = turn.OneBombsBefore;
-    counters_.ClearTimes = SaturatingAdd(counters_.ClearTimes, -1);
-    counters_.BlocksCleared = SaturatingAdd(counters_.BlocksCleared, -static_cast<int64_t>(turn.BlocksCleared));
-    counters_.LongestStreak = turn.LongestStreakBefore;
+    counters_->ClearTimes = SaturatingAdd(counters_->ClearTimes, -1);
+    counters_->BlocksCleared = SaturatingAdd(counters_->BlocksCleared, -static_cast<int64_t>(turn.BlocksCleared));
+    counters_->LongestStreak = turn.LongestStreakBefore;
     auto& turns = state_.Record.Turns;
     if (turn.RecordIndex < turns.size()) turns.erase(turns.begin() + static_cast<std::ptrdiff_t>(turn.RecordIndex));
     state_.Assisted = true;
@@ -228,10 +247,10 @@ void Game::ClearOneBlock(int column, int row) {
     ports_.View->DrawSpriteOnCell(Sprite::Clear, column, row);
     ports_.Pauses->Pause(kBlockClearPauseMs);
     state_.Click.Streak = SaturatingAdd(state_.Click.Streak, 1);
-    if (state_.Click.Streak > counters_.LongestStreak) counters_.LongestStreak = state_.Click.Streak;
+    if (state_.Click.Streak > counters_->LongestStreak) counters_->LongestStreak = state_.Click.Streak;
     state_.Score = SaturatingAdd(state_.Score, state_.Click.Streak);
     state_.Board.Set(column, row, 0);
-    counters_.BlocksCleared = SaturatingAdd(counters_.BlocksCleared, 1);
+    counters_->BlocksCleared = SaturatingAdd(counters_->BlocksCleared, 1);
 }
 
 void Game::ClearFrom(uint8_t column, uint8_t row) {
@@ -380,21 +399,23 @@ void Game::GameOver(bool complete, int16_t remaining) {
     GameResult result = ComputeResult(complete, remaining, state_.SizeOption, state_.BlockTypes, state_.BoardWidth,
                                       state_.BoardHeight, state_.Score, state_.OneBombs);
     state_.GameInProgress = false;
-    counters_.GamesCompleted = SaturatingAdd(counters_.GamesCompleted, 1);
-    if (complete) counters_.GamesWon = SaturatingAdd(counters_.GamesWon, 1);
+    counters_->GamesCompleted = SaturatingAdd(counters_->GamesCompleted, 1);
+    if (complete) counters_->GamesWon = SaturatingAdd(counters_->GamesWon, 1);
     state_.Score = result.Total;
-    counters_.TotalGameScore = SaturatingAdd(counters_.TotalGameScore, result.Total);
-    counters_.BlocksLeft = SaturatingAdd(counters_.BlocksLeft, remaining);
+    counters_->TotalGameScore = SaturatingAdd(counters_->TotalGameScore, result.Total);
+    counters_->BlocksLeft = SaturatingAdd(counters_->BlocksLeft, remaining);
     // A total that will enter the high scores can only be closed with OK.
     const bool knownSize = state_.SizeOption >= 1 && state_.SizeOption <= HighScoreTable::kSizes;
-    // An assisted game enters no table and is not sent.
+    // An assisted or watched game enters no table and is not sent.
     result.Assisted = state_.Assisted;
-    result.NewGameOffered = result.Assisted || !(knownSize && highScores_.Qualifies(result.Total, state_.SizeOption));
+    result.Watched = state_.Watching;
+    const bool ranked = !result.Assisted && !result.Watched;
+    result.NewGameOffered = !ranked || !(knownSize && highScores_.Qualifies(result.Total, state_.SizeOption));
 
-    if (!result.Assisted) SendScore();
+    if (ranked) SendScore();
     GuardedGameOverStep("drawing the finished board", [&] { ports_.View->DrawBoard(); });
     GuardedGameOverStep("showing the results", [&] { ports_.Results->ShowResults(result); });
-    if (!result.Assisted) GuardedGameOverStep("placing the high score", [&] { ports_.HighScores->CheckHighScore(); });
+    if (ranked) GuardedGameOverStep("placing the high score", [&] { ports_.HighScores->CheckHighScore(); });
     GuardedGameOverStep("saving the settings", [&] { ports_.Settings->SaveSettings(); });
 }
 

@@ -49,6 +49,13 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
 
+    // Starts a game on `code` for the player to watch a record play: it
+    // scores nothing and counts nothing, and ends in no table.
+    bool StartWatching(const BoardCode& code);
+    // The player takes a watched game over where it stands: from now on it
+    // counts, as a started and assisted game.
+    void TakeOver();
+
     // A typed command's charge: taken from the score and written into the
     // game record while a game runs.
     void Charge(RecordedTurn::Kind command);
@@ -92,7 +99,11 @@ private:
 
     GameState& state_;
     Options& options_;
-    LifetimeCounters& counters_;
+    LifetimeCounters& lifetime_;
+    // What a watched game raises, thrown away with it.
+    LifetimeCounters unkept_;
+    LifetimeCounters* counters_ = &lifetime_;
+    bool watchNext_ = false;
     HighScoreTable& highScores_;
     GamePorts ports_;
     // Turns never overlap: a release that arrives while a turn is still being

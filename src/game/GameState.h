@@ -27,6 +27,8 @@ struct GameState {
     GameRecord Record;
     // Undo was used: the game enters no high-score table and is not sent.
     bool Assisted = false;
+    // A record is playing for the player to watch: nothing scores or counts.
+    bool Watching = false;
 
     // The click being played: set when a click lands on a block.
     struct ClickState {
