@@ -62,9 +62,9 @@ QPixmap Shown(const QImage& image) { return QPixmap::fromImage(image); }
 
 }  // namespace
 
-PlimSetBrowser::PlimSetBrowser(QString appPath, const Options& options, const SetFiles& files, MessageBoxes& messages,
+PlimSetBrowser::PlimSetBrowser(QString dataPath, const Options& options, const SetFiles& files, MessageBoxes& messages,
                                QWidget* owner)
-    : QDialog(owner), appPath_(std::move(appPath)), options_(options), files_(files), messages_(messages) {
+    : QDialog(owner), dataPath_(std::move(dataPath)), options_(options), files_(files), messages_(messages) {
     setObjectName(QStringLiteral("frmLoadPlim"));
     setWindowTitle(QStringLiteral("Load a Custom Plim Set"));
     ApplyDialogLook(*this, kWidth, kHeight);
@@ -119,14 +119,14 @@ PlimSetBrowser::PlimSetBrowser(QString appPath, const Options& options, const Se
     if (SelectedItem()) Preview();
 }
 
-bool PlimSetBrowser::SetsFolderListed(const QString& appPath, const SetFiles& files, MessageBoxes& messages) {
-    if (files.ListSetFolders(SetsRootOf(appPath))) return true;
+bool PlimSetBrowser::SetsFolderListed(const QString& dataPath, const SetFiles& files, MessageBoxes& messages) {
+    if (files.ListSetFolders(SetsRootOf(dataPath))) return true;
     messages.ShowMessage(kMissingFolderMessage.toStdString(), "", MessageButtons::Ok);
     return false;
 }
 
 void PlimSetBrowser::Fill() {
-    const std::optional<QStringList> folders = files_.ListSetFolders(SetsRootOf(appPath_));
+    const std::optional<QStringList> folders = files_.ListSetFolders(SetsRootOf(dataPath_));
     if (!folders) {
         messages_.ShowMessage(kMissingFolderMessage.toStdString(), "", MessageButtons::Ok);
         return;
@@ -145,7 +145,7 @@ void PlimSetBrowser::Fill() {
 void PlimSetBrowser::Preview() {
     const QListWidgetItem* item = SelectedItem();
     if (!item) return;
-    const QString folder = SetsRootOf(appPath_) + item->text() + u'/';
+    const QString folder = SetsRootOf(dataPath_) + item->text() + u'/';
     const PlimSetPreview preview = PreviewPlimSet(files_, folder);
 
     author_->setText(preview.Author);

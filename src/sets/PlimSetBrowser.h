@@ -20,14 +20,14 @@ class SetFiles;
 class PlimSetBrowser final : public QDialog {
     Q_OBJECT
 public:
-    // `appPath` is the program's folder, ending in "/". Fills the list and
-    // preselects the current set.
-    PlimSetBrowser(QString appPath, const Options& options, const SetFiles& files, MessageBoxes& messages,
+    // `dataPath` is the folder that holds plimsets/ (see ProgramFolders),
+    // ending in "/". Fills the list and preselects the current set.
+    PlimSetBrowser(QString dataPath, const Options& options, const SetFiles& files, MessageBoxes& messages,
                    QWidget* owner = nullptr);
 
     // The test the "&Custom..." entry makes before it opens the browser:
     // false, once the player has been told, when the sets folder is missing.
-    static bool SetsFolderListed(const QString& appPath, const SetFiles& files, MessageBoxes& messages);
+    static bool SetsFolderListed(const QString& dataPath, const SetFiles& files, MessageBoxes& messages);
 
     // False when the sets folder could not be listed as the window loaded:
     // the player has been told, and the window is not to be shown.
@@ -54,7 +54,7 @@ private:
     void ChooseSelected();
     void OfferDownloads();
 
-    QString appPath_;
+    QString dataPath_;
     const Options& options_;
     const SetFiles& files_;
     MessageBoxes& messages_;

@@ -33,15 +33,15 @@ int32_t TextColorOf(const SetFiles& files, const QString& folder) {
 
 }  // namespace
 
-PlimSetLoader::PlimSetLoader(QString appPath, Options& options, PlimSetMenuMarks& marks, const SetFiles& files)
-    : appPath_(std::move(appPath)), options_(options), marks_(marks), files_(files) {}
+PlimSetLoader::PlimSetLoader(QString dataPath, Options& options, PlimSetMenuMarks& marks, const SetFiles& files)
+    : dataPath_(std::move(dataPath)), options_(options), marks_(marks), files_(files) {}
 
 LoadedPlimSet PlimSetLoader::LoadPlimSet() {
-    QString folder = FindPlimSetFolder(files_, appPath_, QString::fromStdString(options_.PlimSetName));
+    QString folder = FindPlimSetFolder(files_, dataPath_, QString::fromStdString(options_.PlimSetName));
     if (folder.isEmpty()) {
         options_.PlimSetName = kDefaultSetName.toStdString();
         // The default set needs no folder: without one the built-in pictures stand in.
-        folder = FindPlimSetFolder(files_, appPath_, kDefaultSetName);
+        folder = FindPlimSetFolder(files_, dataPath_, kDefaultSetName);
     }
     marks_.CheckPlimSetEntry(EntryForSetName(options_.PlimSetName));
 

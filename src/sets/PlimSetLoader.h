@@ -13,8 +13,8 @@ class SetFiles;
 // LoadPlimSet: makes the set named by Options::PlimSetName the current one.
 class PlimSetLoader {
 public:
-    // `appPath` is the program's folder, ending in "/".
-    PlimSetLoader(QString appPath, Options& options, PlimSetMenuMarks& marks, const SetFiles& files);
+    // `dataPath` is the folder that holds plimsets/ (see ProgramFolders), ending in "/".
+    PlimSetLoader(QString dataPath, Options& options, PlimSetMenuMarks& marks, const SetFiles& files);
 
     // Checks the set's entry in the Plim Sets menu and reads its strip,
     // background and text colour. A set whose folder does not count as present
@@ -24,7 +24,7 @@ public:
     LoadedPlimSet LoadPlimSet();
 
 private:
-    QString appPath_;
+    QString dataPath_;
     Options& options_;
     PlimSetMenuMarks& marks_;
     const SetFiles& files_;

@@ -8,17 +8,18 @@ namespace quandrelo {
 
 class SetFiles;
 
-// Where the Plim Sets live: AppPath + "plimsets/" + set name + "/".
-QString SetsRootOf(const QString& appPath);
+// Where the Plim Sets live: the data folder (see ProgramFolders) + "plimsets/"
+// + set name + "/".
+QString SetsRootOf(const QString& dataPath);
 
 // False for a set name that would lead outside the sets root: one holding
 // "/" or "\" (a path, on any platform), "." or "..". The empty name stays
 // inside: it names the sets root itself.
 bool SetNameStaysInsideSetsRoot(const QString& setName);
 
-// The folder of the set called `setName` below `appPath` when it counts as
+// The folder of the set called `setName` below `dataPath` when it counts as
 // present (see SetFiles), or empty.
-QString FindPlimSetFolder(const SetFiles& files, const QString& appPath, const QString& setName);
+QString FindPlimSetFolder(const SetFiles& files, const QString& dataPath, const QString& setName);
 
 // The set that stands in for missing sounds and for sets that are not present.
 inline const QString kDefaultSetName = QStringLiteral("default");

@@ -14,9 +14,9 @@ constexpr uint8_t kNoSound = 3;
 
 }  // namespace
 
-SoundEventPlayer::SoundEventPlayer(QString appPath, const Options& options, const SetFiles& files,
+SoundEventPlayer::SoundEventPlayer(QString dataPath, const Options& options, const SetFiles& files,
                                    SoundPlayer& player, SettingsSaver& settings)
-    : appPath_(std::move(appPath)), options_(options), files_(files), player_(player), settings_(settings) {}
+    : dataPath_(std::move(dataPath)), options_(options), files_(files), player_(player), settings_(settings) {}
 
 void SoundEventPlayer::PlaySoundEvent(std::string_view name) {
     if (options_.SoundMode == kNoSound) return;
@@ -32,7 +32,7 @@ void SoundEventPlayer::PlaySoundEvent(std::string_view name) {
 
 QString SoundEventPlayer::FindSoundFile(const QString& fileName) const {
     for (const QString& setName : {QString::fromStdString(options_.PlimSetName), kDefaultSetName}) {
-        const QString folder = FindPlimSetFolder(files_, appPath_, setName);
+        const QString folder = FindPlimSetFolder(files_, dataPath_, setName);
         if (folder.isEmpty()) continue;
         const QString path = files_.FindPresentFile(folder, fileName);
         if (!path.isEmpty()) return path;

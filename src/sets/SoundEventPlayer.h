@@ -14,8 +14,8 @@ class SoundPlayer;
 // looked up afresh in the current set's folder, then in the default set's.
 class SoundEventPlayer final : public SoundEvents {
 public:
-    // `appPath` is the program's folder, ending in "/".
-    SoundEventPlayer(QString appPath, const Options& options, const SetFiles& files, SoundPlayer& player,
+    // `dataPath` is the folder that holds plimsets/ (see ProgramFolders), ending in "/".
+    SoundEventPlayer(QString dataPath, const Options& options, const SetFiles& files, SoundPlayer& player,
                      SettingsSaver& settings);
 
     // SoundMode 3 plays and saves nothing; mode 2 does the same for the two
@@ -27,7 +27,7 @@ public:
 private:
     QString FindSoundFile(const QString& fileName) const;
 
-    QString appPath_;
+    QString dataPath_;
     const Options& options_;
     const SetFiles& files_;
     SoundPlayer& player_;

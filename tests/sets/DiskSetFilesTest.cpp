@@ -88,10 +88,10 @@ TEST_F(DiskSetFilesTest, TheEmptyNameIsTheSetsRootItselfAndPathsNeverLeaveIt) {
     EXPECT_EQ(files.FindSetFolder(SetsRoot(), QString()), QString());
 
     for (const char* name : {"..", ".", "a/b", "a\\b", "../plimsets", "/"})
-        EXPECT_EQ(FindPlimSetFolder(files, AppPath(), QString::fromLatin1(name)), QString()) << name;
+        EXPECT_EQ(FindPlimSetFolder(files, DataPath(), QString::fromLatin1(name)), QString()) << name;
 
     Write("plimsets/background.jpg", "x");
-    EXPECT_EQ(FindPlimSetFolder(files, AppPath(), QString()), SetsRoot());
+    EXPECT_EQ(FindPlimSetFolder(files, DataPath(), QString()), SetsRoot());
 }
 
 TEST_F(DiskSetFilesTest, TheBrowserListsVisibleFoldersSortedWithoutCase) {

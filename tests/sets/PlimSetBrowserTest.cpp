@@ -34,7 +34,7 @@ protected:
     }
 
     std::unique_ptr<PlimSetBrowser> Browser() {
-        auto browser = std::make_unique<PlimSetBrowser>(AppPath(), options, files, messages);
+        auto browser = std::make_unique<PlimSetBrowser>(DataPath(), options, files, messages);
         QObject::connect(browser.get(), &PlimSetBrowser::SetChosen,
                          [this](const QString& name) { done.push_back("choose " + name.toStdString()); });
         QObject::connect(browser.get(), &PlimSetBrowser::DownloadSiteRequested, [this] { done.push_back("open site"); });
@@ -145,7 +145,7 @@ TEST_F(PlimSetBrowserTest, TheStripPreviewShowsSevenBlocksOverBlackOrTheBuiltInS
 
 TEST_F(PlimSetBrowserTest, AMissingSetsFolderIsReportedAndTheWindowNeverOpens) {
     QDir(SetsRoot()).removeRecursively();
-    EXPECT_FALSE(PlimSetBrowser::SetsFolderListed(AppPath(), files, messages));
+    EXPECT_FALSE(PlimSetBrowser::SetsFolderListed(DataPath(), files, messages));
     EXPECT_EQ(messages.messages,
               std::vector<std::string>{"Your PlimSets directory is missing, you will need to re-install quandrelo to "
                                        "use different plimsets!"});

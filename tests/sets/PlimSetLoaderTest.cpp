@@ -47,7 +47,7 @@ protected:
     Options options;
     RecordingMarks marks;
     DiskSetFiles files;
-    PlimSetLoader loader{AppPath(), options, marks, files};
+    PlimSetLoader loader{DataPath(), options, marks, files};
 };
 
 TEST_F(PlimSetLoaderTest, ASetNamedInCapitalsLoadsItsFolderWhateverItsCase) {

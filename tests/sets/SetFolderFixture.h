@@ -14,8 +14,8 @@
 
 namespace quandrelo::testing {
 
-// A program folder of our own in a real temporary folder: AppPath ends in "/"
-// and the Plim Sets live below AppPath + "plimsets/".
+// A data folder of our own in a real temporary folder: DataPath() ends in "/"
+// and the Plim Sets live below DataPath() + "plimsets/".
 class SetFolderFixture : public ::testing::Test {
 protected:
     SetFolderFixture() {
@@ -23,11 +23,11 @@ protected:
         QDir(root.path()).mkpath(QStringLiteral("plimsets"));
     }
 
-    QString AppPath() const { return root.path() + u'/'; }
-    QString SetsRoot() const { return AppPath() + QStringLiteral("plimsets/"); }
-    QString At(const QString& relative) const { return AppPath() + relative; }
+    QString DataPath() const { return root.path() + u'/'; }
+    QString SetsRoot() const { return DataPath() + QStringLiteral("plimsets/"); }
+    QString At(const QString& relative) const { return DataPath() + relative; }
 
-    // Writes a file (making its folders) below AppPath; returns its path.
+    // Writes a file (making its folders) below DataPath(); returns its path.
     QString Write(const QString& relative, const QByteArray& bytes) {
         const QString path = At(relative);
         QDir().mkpath(QFileInfo(path).path());

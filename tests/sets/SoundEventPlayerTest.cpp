@@ -48,7 +48,7 @@ protected:
     DiskSetFiles files;
     RecordingPlayer player;
     CountingSaver saver;
-    SoundEventPlayer sounds{AppPath(), options, files, player, saver};
+    SoundEventPlayer sounds{DataPath(), options, files, player, saver};
 };
 
 TEST_F(SoundEventPlayerTest, EachModeSoundsAndSavesOnlyForItsEvents) {
