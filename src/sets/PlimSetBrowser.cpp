@@ -60,6 +60,21 @@ QPushButton* AddButton(QDialog& dialog, const QString& name, const QString& capt
 
 QPixmap Shown(const QImage& image) { return QPixmap::fromImage(image); }
 
+// A list whose selection, once made, only moves to another entry. Qt's
+// single-selection list clears it on Ctrl+click or Ctrl+Space, which would
+// leave the preview of a set that OK no longer chooses.
+class SetList final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+        return command.testFlag(QItemSelectionModel::Deselect) ? QItemSelectionModel::NoUpdate : command;
+    }
+};
+
 }  // namespace
 
 PlimSetBrowser::PlimSetBrowser(QString dataPath, const Options& options, const SetFiles& files, MessageBoxes& messages,
@@ -75,7 +90,7 @@ PlimSetBrowser::PlimSetBrowser(QString dataPath, const Options& options, const S
 
     AddBrowserLabel(*this, QStringLiteral("Label1"), QStringLiteral("Available Plim Sets:"), kDarkRed,
                     QRect(8, 6, 152, 17), true);
-    list_ = new QListWidget(this);
+    list_ = new SetList(this);
     list_->setObjectName(QStringLiteral("lstCustomSets"));
     list_->setGeometry(kListPlace);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -162,8 +177,8 @@ void PlimSetBrowser::Preview() {
 }
 
 void PlimSetBrowser::ChooseSelected() {
-    const QListWidgetItem* item = SelectedItem();
-    emit SetChosen(item ? item->text().toLower() : QString());
+    // With nothing selected the preview shows no set, so there is none to choose.
+    if (const QListWidgetItem* item = SelectedItem()) emit SetChosen(item->text().toLower());
     accept();
 }
 

@@ -38,8 +38,9 @@ public:
     const QImage& StripPreview() const { return stripPreview_; }
 
 signals:
-    // OK (or Enter in the list): the selected folder's name in lowercase,
-    // empty when nothing is selected. The window closes afterwards.
+    // OK (or Enter in the list): the selected folder's name in lowercase. The
+    // window closes afterwards; with nothing selected (the current set is not
+    // listed) it closes without choosing.
     void SetChosen(QString setName);
     // Get More, answered Yes: the page that offers more sets.
     void DownloadSiteRequested();

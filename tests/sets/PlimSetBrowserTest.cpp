@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,11 +92,31 @@ TEST_F(PlimSetBrowserTest, OkChoosesTheSelectedSetInLowercase) {
     EXPECT_EQ(browser->result(), QDialog::Accepted);
 }
 
-TEST_F(PlimSetBrowserTest, OkWithNothingSelectedChoosesTheEmptyName) {
-    options.PlimSetName = "default";
+// The preview and OK must agree on the set: a selection, once made, cannot be
+// cleared, and OK with none (the current set is not listed) chooses nothing.
+TEST_F(PlimSetBrowserTest, TheSelectionOnceMadeStaysAndOkWithoutOneChoosesNothing) {
+    options.PlimSetName = "stars";
     const auto browser = Browser();
+    auto* list = browser->findChild<QListWidget*>("lstCustomSets");
+    const QPoint stars = list->visualItemRect(list->item(2)).center();
+    for (const auto& deselect : std::vector<std::function<void()>>{
+             [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, stars); },
+             [&] { QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier); }}) {
+        deselect();
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().front()->text(), "Stars");
+    }
+    EXPECT_EQ(Text(*browser, "lblAuthor"), "Ann");
     Click(*browser, "cmdOK");
-    EXPECT_EQ(done, (std::vector<std::string>{"choose "}));
+    EXPECT_EQ(done, (std::vector<std::string>{"choose stars"}));
+
+    done.clear();
+    options.PlimSetName = "default";
+    const auto unlisted = Browser();
+    unlisted->show();
+    Click(*unlisted, "cmdOK");
+    EXPECT_TRUE(done.empty());
+    EXPECT_FALSE(unlisted->isVisible());
 }
 
 TEST_F(PlimSetBrowserTest, EnterInTheListIsOkAndCancelChangesNothing) {
