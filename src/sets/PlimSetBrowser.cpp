@@ -35,9 +35,13 @@ const QString kMissingFolderMessage = QStringLiteral(
 const QString kDownloadQuestion =
     QStringLiteral("You must be connected to the internet to download new Plim Sets, would you like to proceed?");
 
+// The window was laid out for a narrow face: a regular sans at 9.75 points
+// shows only about 31 of the author line's 40 characters, and a bold
+// "Author:" runs into the name. A condensed sans at 8.25 points fits both.
 QFont BrowserFont(bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPointSizeF(9.75);
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
     font.setBold(bold);
     return font;
 }

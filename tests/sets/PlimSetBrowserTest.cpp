@@ -82,6 +82,25 @@ TEST_F(PlimSetBrowserTest, WithoutTheCurrentSetListedNothingIsSelectedOrPreviewe
     EXPECT_EQ(Text(*browser, "lblStatus"), "All Plim Set Files Present!");
 }
 
+// What the player sees, not only what the label holds: the first 40
+// characters of the author's line fit their label whole, and "Author:" stays
+// a blank's width clear of them.
+TEST_F(PlimSetBrowserTest, FortyCharactersOfTheAuthorLineFitTheirLabelBesideAuthor) {
+    const QString forty = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
+    Write("plimsets/balls/author.txt", (forty + "OPQRSTUVWX").toUtf8() + "\r\n");
+    options.PlimSetName = "balls";
+    const auto browser = Browser();
+
+    const auto* author = browser->findChild<QLabel*>("lblAuthor");
+    ASSERT_EQ(author->text(), forty);
+    const QFontMetrics name(author->font());
+    EXPECT_LE(name.horizontalAdvance(forty), author->contentsRect().width());
+    EXPECT_LE(name.height(), author->contentsRect().height());
+    const auto* caption = browser->findChild<QLabel*>("Label2_1");
+    const int captionEnd = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+    EXPECT_LE(captionEnd + name.horizontalAdvance(u' '), author->x());
+}
+
 TEST_F(PlimSetBrowserTest, OkChoosesTheSelectedSetInLowercase) {
     const auto browser = Browser();
     browser->findChild<QListWidget*>("lstCustomSets")->setCurrentRow(1);
