@@ -27,16 +27,34 @@ fs::file_type TypeOf(const QString& path) {
 
 bool IsHiddenName(const QString& name) { return name.startsWith(u'.'); }
 
-std::optional<QStringList> EntryNames(const QString& folder) {
+// Calls `visit` with every entry of `folder`; false when it cannot be listed.
+template <typename Visit>
+bool VisitEntries(const QString& folder, Visit visit) {
     std::error_code error;
     fs::directory_iterator entry(ToPath(folder), error);
-    if (error) return std::nullopt;
-    QStringList names;
+    if (error) return false;
     // Stepped with an error code: a folder that changes while it is listed
     // ends the listing instead of throwing.
-    for (; !error && entry != fs::directory_iterator(); entry.increment(error))
-        names.append(QFile::decodeName(QByteArray::fromStdString(entry->path().filename().native())));
-    return names;
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) visit(*entry);
+    return true;
+}
+
+// The entry's name as text, or nullopt when it is not UTF-8: decoded, it
+// would name another file, or none.
+std::optional<QString> TextName(const fs::directory_entry& entry) {
+    const QByteArray bytes = QByteArray::fromStdString(entry.path().filename().native());
+    QString name = QFile::decodeName(bytes);
+    if (QFile::encodeName(name) != bytes) return std::nullopt;
+    return name;
+}
+
+// The names of `folder`'s entries that are text.
+std::optional<QStringList> EntryNames(const QString& folder) {
+    QStringList names;
+    const bool listed = VisitEntries(folder, [&](const fs::directory_entry& entry) {
+        if (std::optional<QString> name = TextName(entry)) names.append(std::move(*name));
+    });
+    return listed ? std::optional(names) : std::nullopt;
 }
 
 bool CountsAsPresentFile(const QString& folder, const QString& name) {
@@ -83,14 +101,19 @@ QString DiskSetFiles::FindSetFolder(const QString& parent, const QString& name) 
     return {};
 }
 
-std::optional<QStringList> DiskSetFiles::ListSetFolders(const QString& parent) const {
-    const QString slashed = WithSlash(parent);
-    std::optional<QStringList> names = EntryNames(slashed);
-    if (!names) return std::nullopt;
-    QStringList folders;
-    for (const QString& name : *names)
-        if (!IsHiddenName(name) && TypeOf(slashed + name) == fs::file_type::directory) folders.append(name);
-    std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) {
+std::optional<SetFolderList> DiskSetFiles::ListSetFolders(const QString& parent) const {
+    SetFolderList folders;
+    const bool listed = VisitEntries(WithSlash(parent), [&](const fs::directory_entry& entry) {
+        if (entry.path().filename().native().starts_with('.')) return;  // hidden
+        std::error_code error;
+        if (entry.status(error).type() != fs::file_type::directory) return;
+        if (std::optional<QString> name = TextName(entry))
+            folders.names.append(std::move(*name));
+        else
+            ++folders.namesNotText;
+    });
+    if (!listed) return std::nullopt;
+    std::sort(folders.names.begin(), folders.names.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a < b;
     });

@@ -10,7 +10,7 @@ class DiskSetFiles final : public SetFiles {
 public:
     QString FindPresentFile(const QString& folder, const QString& name) const override;
     QString FindSetFolder(const QString& parent, const QString& name) const override;
-    std::optional<QStringList> ListSetFolders(const QString& parent) const override;
+    std::optional<SetFolderList> ListSetFolders(const QString& parent) const override;
     std::optional<QStringList> ReadTextLines(const QString& path) const override;
 };
 

@@ -124,6 +124,10 @@ PlimSetBrowser::PlimSetBrowser(QString dataPath, const Options& options, const S
                               QRect(216, 280, 241, 17), false);
     status_ = AddBrowserLabel(*this, QStringLiteral("lblStatus"), QStringLiteral("All Plim Set Files Present!"),
                               kLightBlue, QRect(160, 312, 297, 17), false);
+    // Shown only when some folder could not be listed, as a second status line.
+    skipped_ = AddBrowserLabel(*this, QStringLiteral("lblSkipped"), QString(), kLightBlue, QRect(160, 329, 297, 15),
+                               false);
+    skipped_->hide();
 
     auto* getMore = AddButton(*this, QStringLiteral("cmdGetMore"), QStringLiteral("&Get More!"), QRect(8, 280, 137, 25));
     auto* ok = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), QRect(8, 312, 65, 25));
@@ -145,14 +149,21 @@ bool PlimSetBrowser::SetsFolderListed(const QString& dataPath, const SetFiles& f
 }
 
 void PlimSetBrowser::Fill() {
-    const std::optional<QStringList> folders = files_.ListSetFolders(SetsRootOf(dataPath_));
+    const std::optional<SetFolderList> folders = files_.ListSetFolders(SetsRootOf(dataPath_));
     if (!folders) {
         messages_.ShowMessage(kMissingFolderMessage.toStdString(), "", MessageButtons::Ok);
         return;
     }
     filled_ = true;
     // Already in the list's order: alphabetical without regard to case.
-    list_->addItems(*folders);
+    list_->addItems(folders->names);
+    if (folders->namesNotText > 0) {
+        skipped_->setText(folders->namesNotText == 1
+                              ? QStringLiteral("1 folder left out: its name is not UTF-8")
+                              : QStringLiteral("%1 folders left out: their names are not UTF-8")
+                                    .arg(folders->namesNotText));
+        skipped_->show();
+    }
     const QString current = QString::fromStdString(options_.PlimSetName).toLower();
     for (int row = 0; row < list_->count(); ++row)
         if (list_->item(row)->text().toLower() == current) {

@@ -66,6 +66,7 @@ private:
     QLabel* background_ = nullptr;
     QLabel* author_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* skipped_ = nullptr;
     QImage stripPreview_;
 };
 

@@ -7,6 +7,14 @@
 
 namespace quandrelo {
 
+// The folders directly in the sets root, hidden ones left out.
+struct SetFolderList {
+    QStringList names;  // sorted without regard to case
+    // Folders whose names are not UTF-8: no set name the game stores or hands
+    // over can reach them, so they are counted instead of listed.
+    int namesNotText = 0;
+};
+
 // The file system as the Plim Set folders are seen through it: the loader, the
 // sound events and the browser ask only these questions. Names match without
 // regard to case, and only what counts as present is ever found.
@@ -28,10 +36,9 @@ public:
     // itself. Names that would reach outside `parent` are never found.
     virtual QString FindSetFolder(const QString& parent, const QString& name) const = 0;
 
-    // The names of the folders directly in `parent` that the browser lists
-    // (no hidden ones), sorted without regard to case; nullopt when `parent`
-    // cannot be listed at all.
-    virtual std::optional<QStringList> ListSetFolders(const QString& parent) const = 0;
+    // The folders directly in `parent` that the browser lists; nullopt when
+    // `parent` cannot be listed at all.
+    virtual std::optional<SetFolderList> ListSetFolders(const QString& parent) const = 0;
 
     // The lines of a small text file (see SplitTextLines), reading at most
     // kMaxTextFileBytes of it; nullopt when it cannot be read.

@@ -102,12 +102,21 @@ TEST_F(DiskSetFilesTest, TheBrowserListsVisibleFoldersSortedWithoutCase) {
     Write("plimsets/readme.txt", "x");
     MakeLink("plimsets/Kept elsewhere", At("plimsets/balls"));
     MakeLink("plimsets/gone", At("plimsets/nowhere"));
+    // Names that are not UTF-8 are counted, not listed: no set name reaches them.
+    MakeRawEntry("caf\xE9", S_IFDIR);
+    MakeRawEntry("\xFF\xFE", S_IFDIR);
+    MakeRawEntry(".hidden \xE9", S_IFDIR);
+    MakeRawEntry("file \xE9", S_IFREG);
 
-    EXPECT_EQ(files.ListSetFolders(SetsRoot()),
-              (QStringList{"balls", "Kept elsewhere", "My Set", "Stars"}));
-    EXPECT_EQ(files.ListSetFolders(At("nowhere")), std::nullopt);
+    const std::optional<SetFolderList> listed = files.ListSetFolders(SetsRoot());
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->names, (QStringList{"balls", "Kept elsewhere", "My Set", "Stars"}));
+    EXPECT_EQ(listed->namesNotText, 2);
+
+    EXPECT_FALSE(files.ListSetFolders(At("nowhere")));
     MakeFolder("empty");
-    EXPECT_EQ(files.ListSetFolders(At("empty")), QStringList());
+    ASSERT_TRUE(files.ListSetFolders(At("empty")));
+    EXPECT_EQ(files.ListSetFolders(At("empty"))->names, QStringList());
 }
 
 TEST_F(DiskSetFilesTest, ReadsTextLinesUpToTheCapAndNeverOpensAFifo) {

@@ -154,6 +154,22 @@ TEST_F(PlimSetBrowserTest, EnterInTheListIsOkAndCancelChangesNothing) {
     EXPECT_EQ(cancelled->result(), QDialog::Rejected);
 }
 
+TEST_F(PlimSetBrowserTest, AFolderWhoseNameIsNotUtf8IsLeftOutWithAStatusLineSayingSo) {
+    const auto tidy = Browser();
+    const auto* nothingSkipped = tidy->findChild<QLabel*>("lblSkipped");
+    ASSERT_TRUE(nothingSkipped);
+    EXPECT_FALSE(nothingSkipped->isVisibleTo(tidy.get()));
+
+    MakeRawEntry("caf\xE9", S_IFDIR);
+    Write("plimsets/\xC3\xA9t\xC3\xA9/author.txt", "Summer");  // UTF-8: listed
+    const auto browser = Browser();
+    EXPECT_EQ(Entries(*browser), (QStringList{"balls", "My Set", "Stars", "\u00E9t\u00E9"}));
+    const auto* skipped = browser->findChild<QLabel*>("lblSkipped");
+    EXPECT_TRUE(skipped->isVisibleTo(browser.get()));
+    EXPECT_EQ(skipped->text(), "1 folder left out: its name is not UTF-8");
+    EXPECT_TRUE(browser->rect().contains(skipped->geometry()));
+}
+
 TEST_F(PlimSetBrowserTest, GetMoreOpensTheDownloadSiteOnlyWhenThePlayerSaysYes) {
     const auto browser = Browser();
     messages.messageAnswer = MessageAnswer::No;

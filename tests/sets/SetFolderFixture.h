@@ -46,6 +46,16 @@ protected:
 
     void MakeFolder(const QString& relative) { QDir().mkpath(At(relative)); }
 
+    // A folder (S_IFDIR) or an empty file (S_IFREG) in the sets root whose
+    // name is the bytes `name`, UTF-8 or not.
+    void MakeRawEntry(const QByteArray& name, mode_t type) {
+        const QByteArray path = QFile::encodeName(SetsRoot()) + name;
+        if (type == S_IFDIR)
+            ASSERT_EQ(::mkdir(path.constData(), 0700), 0) << name.toHex().toStdString();
+        else
+            ASSERT_EQ(::mknod(path.constData(), S_IFREG | 0600, 0), 0) << name.toHex().toStdString();
+    }
+
     void MakeFifo(const QString& relative) {
         QDir().mkpath(QFileInfo(At(relative)).path());
         ASSERT_EQ(::mkfifo(QFile::encodeName(At(relative)).constData(), 0600), 0);
