@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -70,7 +71,15 @@ const ShippedSound kSounds[] = {
     {"lose", 1.2},   {"newgame", 1.2}, {"streak", 1.2}, {"win", 1.2},
 };
 
-TEST(ShippedSounds, AreShortPcmWavesPeakingBelowFullScaleAndStartingAndEndingInSilence) {
+double RmsDbfs(const std::vector<int16_t>& samples) {
+    double sum = 0;
+    for (int16_t sample : samples) sum += double(sample) * sample;
+    return samples.empty() ? -200.0 : 10.0 * std::log10(sum / samples.size() / (32768.0 * 32768.0));
+}
+
+// Every event is heard at about the same loudness: no sound drowns another.
+TEST(ShippedSounds, AreShortPcmWavesOfOneLoudnessPeakingBelowFullScaleAndStartingAndEndingInSilence) {
+    double quietest = 0, loudest = -200;
     for (const ShippedSound& sound : kSounds) {
         SCOPED_TRACE(sound.name);
         const Wave wave = ParseWave(ReadAll(kAssets + "plimsets/default/" + sound.name + ".wav"));
@@ -82,12 +91,16 @@ TEST(ShippedSounds, AreShortPcmWavesPeakingBelowFullScaleAndStartingAndEndingInS
 
         int peak = 0;
         for (int16_t sample : wave.samples) peak = std::max(peak, std::abs(int(sample)));
-        EXPECT_GT(peak, 32767 / 2) << "quieter than -6 dBFS";
         EXPECT_LT(peak, 32767 * 9 / 10) << "too close to clipping";
+        const double level = RmsDbfs(wave.samples);
+        EXPECT_GT(level, -24.0) << "too quiet to hear beside other programs";
+        quietest = std::min(quietest, level);
+        loudest = std::max(loudest, level);
         // A clip that starts or stops away from zero clicks.
         EXPECT_LT(std::abs(int(wave.samples.front())), 330);
         EXPECT_LT(std::abs(int(wave.samples.back())), 330);
     }
+    EXPECT_LE(loudest - quietest, 6.0) << "RMS levels from " << quietest << " to " << loudest << " dBFS";
 }
 
 struct BuiltInSet {

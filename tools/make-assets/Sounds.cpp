@@ -5,6 +5,10 @@
 namespace assets {
 namespace {
 
+// The RMS level of every sound, in dBFS: no event drowns another. It leaves
+// room below the -3 dBFS ceiling for the sounds whose peaks stand highest.
+constexpr double kLevelDb = -17.0;
+
 // Notes in semitones from A4.
 constexpr int C4 = -9, Eb4 = -6, E4 = -5, G4 = -2, Bb4 = 1, C5 = 3, E5 = 7, G5 = 10, C6 = 15, E6 = 19, G6 = 22;
 
@@ -40,13 +44,15 @@ Signal Streak() {
     return mix;
 }
 
-// A low thump that drops in pitch, then a fizzing tail.
+// A low thump that drops in pitch, then a fizzing tail, driven into
+// saturation: the blast is dense rather than one lone peak.
 Signal Bomb() {
     Signal mix = Sweep(170.0, 42.0, 0.05, {.attack = 0.002, .decay = 0.12, .length = 0.45, .release = 0.1});
     MixAt(mix, Hiss(7, 6000.0, 900.0, {.attack = 0.004, .decay = 0.03, .length = 0.12, .release = 0.03}), 0.0, 0.9);
     Signal fizz = Hiss(11, 4000.0, 1200.0, {.attack = 0.04, .decay = 0.25, .length = 0.75, .release = 0.2});
     Tremolo(fizz, 23.0, 0.6);
     MixAt(mix, fizz, 0.03, 0.35);
+    Saturate(mix, 2.0);
     return mix;
 }
 
@@ -115,11 +121,11 @@ Signal NewGame() {
 
 std::vector<NamedSound> DefaultSounds() {
     return {
-        {"block.wav", ToPcm(Block())},         {"bomb.wav", ToPcm(Bomb())},
-        {"buzz.wav", ToPcm(Buzz())},           {"clear.wav", ToPcm(Clear())},
-        {"highscore.wav", ToPcm(HighScore())}, {"lose.wav", ToPcm(Lose())},
-        {"newgame.wav", ToPcm(NewGame())},     {"streak.wav", ToPcm(Streak())},
-        {"win.wav", ToPcm(Win())},
+        {"block.wav", ToPcm(Block(), kLevelDb)},         {"bomb.wav", ToPcm(Bomb(), kLevelDb)},
+        {"buzz.wav", ToPcm(Buzz(), kLevelDb)},           {"clear.wav", ToPcm(Clear(), kLevelDb)},
+        {"highscore.wav", ToPcm(HighScore(), kLevelDb)}, {"lose.wav", ToPcm(Lose(), kLevelDb)},
+        {"newgame.wav", ToPcm(NewGame(), kLevelDb)},     {"streak.wav", ToPcm(Streak(), kLevelDb)},
+        {"win.wav", ToPcm(Win(), kLevelDb)},
     };
 }
 

@@ -11,6 +11,20 @@ constexpr double kTwoPi = 6.283185307179586;
 
 size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
 
+double Peak(const Signal& signal) {
+    double peak = 0;
+    for (double value : signal) peak = std::max(peak, std::abs(value));
+    return peak;
+}
+
+double Rms(const Signal& signal) {
+    double sum = 0;
+    for (double value : signal) sum += value * value;
+    return signal.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(signal.size()));
+}
+
+double FromDb(double db) { return std::pow(10.0, db / 20.0); }
+
 template <typename Voice>
 Signal Render(const Envelope& envelope, Voice voice) {
     Signal out(SampleCount(envelope.length));
@@ -105,10 +119,16 @@ void Tremolo(Signal& signal, double rate, double depth) {
     }
 }
 
-std::vector<int16_t> ToPcm(const Signal& signal, double peakDb) {
-    double peak = 0;
-    for (double value : signal) peak = std::max(peak, std::abs(value));
-    const double scale = peak > 0 ? 32767.0 * std::pow(10.0, peakDb / 20.0) / peak : 0.0;
+void Saturate(Signal& signal, double drive) {
+    const double peak = Peak(signal);
+    if (peak <= 0) return;
+    for (double& value : signal) value = std::tanh(drive * value / peak);
+}
+
+std::vector<int16_t> ToPcm(const Signal& signal, double rmsDb, double peakDb) {
+    const double peak = Peak(signal);
+    const double rms = Rms(signal);
+    const double scale = peak > 0 ? std::min(32767.0 * FromDb(peakDb) / peak, 32767.0 * FromDb(rmsDb) / rms) : 0.0;
     std::vector<int16_t> out(signal.size());
     std::transform(signal.begin(), signal.end(), out.begin(),
                    [scale](double value) { return static_cast<int16_t>(std::lround(value * scale)); });

@@ -63,8 +63,14 @@ Signal Hiss(uint64_t seed, double cutoffStart, double cutoffEnd, const Envelope&
 // Multiplies `signal` by 1 - depth + depth * (0.5 + 0.5 sin(2 pi rate t)).
 void Tremolo(Signal& signal, double rate, double depth);
 
-// The signal as 16-bit samples, scaled so its largest magnitude lies at `peakDb` dBFS.
-std::vector<int16_t> ToPcm(const Signal& signal, double peakDb = -3.0);
+// Rounds the signal's peaks off with tanh, `drive` being how far its largest
+// magnitude reaches into the curve: the body of the sound keeps its shape
+// while its peaks stand less far above it.
+void Saturate(Signal& signal, double drive);
+
+// The signal as 16-bit samples whose RMS level over the whole clip is `rmsDb`
+// dBFS, turned down where that would put its largest magnitude above `peakDb` dBFS.
+std::vector<int16_t> ToPcm(const Signal& signal, double rmsDb, double peakDb = -3.0);
 
 // Frequency of a note given in semitones from A4 (440 Hz).
 double Note(int semitonesFromA4);
