@@ -114,10 +114,12 @@ const BuiltInSet kSets[] = {
 
 QImage Slot(const QImage& strip, int slot) { return strip.copy(slot * 30, 0, 30, 30); }
 
+bool IsKey(QRgb pixel) { return (pixel & 0x00FFFFFF) == (kTransparentKeyRgb & 0x00FFFFFF); }
+
 bool HasKeyPixel(const QImage& sprite) {
     for (int y = 0; y < sprite.height(); ++y)
         for (int x = 0; x < sprite.width(); ++x)
-            if ((sprite.pixel(x, y) & 0x00FFFFFF) == (kTransparentKeyRgb & 0x00FFFFFF)) return true;
+            if (IsKey(sprite.pixel(x, y))) return true;
     return false;
 }
 
@@ -128,8 +130,8 @@ int VisiblyDifferentPixels(const QImage& a, const QImage& b) {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const bool keyP = (p & 0x00FFFFFF) == (kTransparentKeyRgb & 0x00FFFFFF);
-            const bool keyQ = (q & 0x00FFFFFF) == (kTransparentKeyRgb & 0x00FFFFFF);
+            const bool keyP = IsKey(p);
+            const bool keyQ = IsKey(q);
             if (keyP != keyQ || (!keyP && std::abs(qGray(p) - qGray(q)) > 40)) ++count;
         }
     return count;
@@ -142,7 +144,42 @@ double MeanGrey(const QImage& image) {
     return sum / (image.width() * image.height());
 }
 
-TEST(BuiltInSetPictures, AreBackgroundsDarkEnoughForWhiteTextAndStripsInTheStripLayout) {
+QRgb MeanColour(const QImage& image) {
+    double red = 0, green = 0, blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    const double count = double(image.width()) * image.height();
+    return qRgb(int(red / count), int(green / count), int(blue / count));
+}
+
+double RelativeLuminance(QRgb pixel) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+// The contrast ratio (1 to 21) of white text over the seven blocks as the
+// board shows them, the background showing through their key-coloured
+// pixels: the score and one-bomb count are drawn over the top rows of blocks.
+double WhiteTextContrastOnBlocks(const QImage& strip, QRgb behind) {
+    double luminance = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 7 * 30; ++x) {
+            const QRgb pixel = strip.pixel(x, y);
+            luminance += RelativeLuminance(IsKey(pixel) ? behind : pixel);
+        }
+    luminance /= 7 * 30 * 30;
+    return 1.05 / (luminance + 0.05);
+}
+
+TEST(BuiltInSetPictures, AreDarkEnoughForWhiteTextAndStripsInTheStripLayout) {
     testing::TestApplication();
     for (const BuiltInSet& set : kSets) {
         SCOPED_TRACE(set.folder);
@@ -156,6 +193,8 @@ TEST(BuiltInSetPictures, AreBackgroundsDarkEnoughForWhiteTextAndStripsInTheStrip
         EXPECT_EQ(stripReader.format(), "bmp");
         const QImage strip = stripReader.read().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(strip.size(), QSize(300, 30));
+        // 3:1, the least for large text to read; the built-in sets' texts are white.
+        EXPECT_GE(WhiteTextContrastOnBlocks(strip, MeanColour(background)), 3.0);
 
         // The clear sparkle, the one-bomb and the skull let the board show around them.
         for (int marker = 7; marker <= 9; ++marker) EXPECT_TRUE(HasKeyPixel(Slot(strip, marker))) << "slot " << marker;
@@ -164,6 +203,39 @@ TEST(BuiltInSetPictures, AreBackgroundsDarkEnoughForWhiteTextAndStripsInTheStrip
                 EXPECT_GT(VisiblyDifferentPixels(Slot(strip, a), Slot(strip, b)), 30)
                     << "block types " << a + 1 << " and " << b + 1;
     }
+}
+
+// The share of the cell where two sprites' outlines differ, the second turned
+// by whichever multiple of 45 degrees brings it closest to the first.
+double OutlineDifference(const QImage& a, const QImage& b) {
+    const auto opaque = [](const QImage& sprite, double x, double y) {
+        const int column = int(std::floor(x)), row = int(std::floor(y));
+        return column >= 0 && row >= 0 && column < 30 && row < 30 && !IsKey(sprite.pixel(column, row));
+    };
+    int fewest = 30 * 30;
+    for (int turn = 0; turn < 8; ++turn) {
+        const double angle = turn * M_PI / 4, cosine = std::cos(angle), sine = std::sin(angle);
+        int differing = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const double dx = x + 0.5 - 15, dy = y + 0.5 - 15;
+                differing += opaque(a, x + 0.5, y + 0.5) !=
+                             opaque(b, 15 + cosine * dx + sine * dy, 15 - sine * dx + cosine * dy);
+            }
+        fewest = std::min(fewest, differing);
+    }
+    return fewest / 900.0;
+}
+
+// Stars tells its blocks apart by their outlines first: no two may be the
+// same figure turned.
+TEST(BuiltInSetPictures, NoTwoStarsShareAnOutlineEvenTurned) {
+    testing::TestApplication();
+    const QImage strip = QImage(kAssets + "ttemp/strblock.bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(strip.size(), QSize(300, 30));
+    for (int a = 0; a < 7; ++a)
+        for (int b = a + 1; b < 7; ++b)
+            EXPECT_GT(OutlineDifference(Slot(strip, a), Slot(strip, b)), 0.10) << "block types " << a + 1 << " and " << b + 1;
 }
 
 // Each shipped file is in the build's program folder where the game's setup

@@ -61,23 +61,30 @@ void DrawMark(QPainter& painter, int type, const QColor& ink) {
     }
 }
 
-QImage Tile(int type, const QColor& face) {
+QImage Tile(int type, const QColor& face, const QColor& mark) {
     return KeyedSprite([&](QPainter& painter) {
         painter.setPen(QPen(face.darker(140), 1.0));
         painter.setBrush(face);
         painter.drawRoundedRect(QRectF(1.5, 1.5, 27, 27), 6, 6);
-        DrawMark(painter, type, face.darker(260));
+        DrawMark(painter, type, mark);
     });
 }
 
 }  // namespace
 
 SetPictures DrawAlternative() {
-    const QColor faces[kBlockTypes] = {QColor(244, 170, 180), QColor(160, 200, 240), QColor(170, 225, 185),
+    // The board's score and one-bomb count are white over the top rows of
+    // tiles, so the faces are muted mid-tones (white on each at least 4.5:1)
+    // and the pastels live on in the marks.
+    const QColor faces[kBlockTypes] = {QColor(176, 70, 92),  QColor(58, 102, 168), QColor(50, 122, 80),
+                                       QColor(140, 110, 30), QColor(118, 80, 168), QColor(176, 90, 44),
+                                       QColor(32, 116, 118)};
+    const QColor marks[kBlockTypes] = {QColor(244, 170, 180), QColor(160, 200, 240), QColor(170, 225, 185),
                                        QColor(245, 225, 150), QColor(200, 180, 235), QColor(245, 195, 150),
                                        QColor(160, 225, 220)};
     const MarkerTints tints{QColor(255, 190, 215), QColor(96, 100, 128), QColor(240, 232, 215)};
-    return {Background(), SetStrip([&](int type) { return Tile(type, faces[type - 1]); }, tints)};
+    return {Background(),
+            SetStrip([&](int type) { return Tile(type, faces[type - 1], marks[type - 1]); }, tints)};
 }
 
 }  // namespace assets

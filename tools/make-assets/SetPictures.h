@@ -10,7 +10,7 @@ struct SetPictures {
     QImage strip;
 };
 
-// Flat pastel tiles, each with its own dark mark.
+// Flat muted tiles, each with its own pastel mark.
 SetPictures DrawAlternative();
 // Glossy numbered balls on felt.
 SetPictures DrawBalls();
@@ -18,7 +18,7 @@ SetPictures DrawBalls();
 SetPictures DrawBing();
 // Bevelled tiles, each ruled with its own pattern of lines.
 SetPictures DrawLineUp();
-// Stars of different point counts in a night sky.
+// Stars of different point counts, and a crescent, in a night sky.
 SetPictures DrawStars();
 // Triangles pointing different ways over a low-polygon backdrop.
 SetPictures DrawTriangles();
