@@ -28,14 +28,14 @@ QString Chromium() {
     return {};
 }
 
-QByteArray RunChromium(const QStringList& what) {
+QByteArray RunChromium(const QStringList& what, const QString& page = kPage) {
     const QTemporaryDir profile;
     QProcess chromium;
     chromium.start(Chromium(), QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
                                            "--disable-background-networking", "--disable-component-update",
                                            "--disable-sync", "--hide-scrollbars",
                                            "--user-data-dir=" + profile.path()} +
-                                   what + QStringList{QUrl::fromLocalFile(kPage).toString()});
+                                   what + QStringList{QUrl::fromLocalFile(page).toString()});
     chromium.waitForFinished(60'000);
     return chromium.readAllStandardOutput();
 }
@@ -92,6 +92,43 @@ TEST_F(HelpPageTest, rendersAtAWideAndANarrowWindow) {
         // The dark title band on top, the light page under it.
         EXPECT_LT(qGray(image.pixel(size.width() / 2, 5)), 80);
         EXPECT_GT(qGray(image.pixel(5, size.height() - 5)), 200);
+    }
+}
+
+// The page's wide tables sit in boxes that scroll sideways on a narrow
+// window; on an ordinary one, 1000 pixels wide, none may need to. A page of
+// the test's own holds the help page in a frame that wide and reports each
+// box's content width against its own.
+TEST_F(HelpPageTest, atAThousandPixelsNoTableNeedsItsScrollBar) {
+    const QTemporaryDir folder;
+    const QString probe = folder.filePath(QStringLiteral("probe.html"));
+    QFile file(probe);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(R"(<!DOCTYPE html><html><body style="margin:0">
+<iframe id="help" src="%1" style="width:1000px;height:2000px;border:0"></iframe>
+<pre id="widths">not measured</pre>
+<script>
+addEventListener("load", () => {
+  const boxes = [...document.getElementById("help").contentDocument.querySelectorAll(".scroll")];
+  document.getElementById("widths").textContent =
+      boxes.map(box => box.scrollWidth + "/" + box.clientWidth).join(" ");
+});
+</script></body></html>)")
+                   .arg(QUrl::fromLocalFile(kPage).toString())
+                   .toUtf8());
+    file.close();
+
+    const QString dom = QString::fromUtf8(RunChromium(
+        {"--allow-file-access-from-files", "--virtual-time-budget=5000", "--window-size=1000,1400", "--dump-dom"}, probe));
+    const QRegularExpressionMatch widths =
+        QRegularExpression(QStringLiteral(R"(<pre id="widths">([^<]*)</pre>)")).match(dom);
+    ASSERT_TRUE(widths.hasMatch()) << dom.left(400).toStdString();
+    const QStringList boxes = widths.captured(1).split(u' ', Qt::SkipEmptyParts);
+    ASSERT_GE(boxes.size(), 5) << widths.captured(1).toStdString();
+    for (int box = 0; box < boxes.size(); ++box) {
+        const QStringList contentAndBox = boxes[box].split(u'/');
+        ASSERT_EQ(contentAndBox.size(), 2) << boxes[box].toStdString();
+        EXPECT_LE(contentAndBox[0].toInt(), contentAndBox[1].toInt()) << "table box " << box + 1 << " of " << boxes.size();
     }
 }
 
