@@ -1,5 +1,7 @@
 #include "server/CompetitionServer.h"
 
+#include "server/CompetitionPages.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -20,15 +22,18 @@ std::unique_ptr<CompetitionServer> CompetitionServer::Start(const ServerOptions&
     std::unique_ptr<CompetitionServer> server(new CompetitionServer);
     const DatabaseTarget& target = options.Database;
     if (target.Engine == DatabaseTarget::Kind::SQLite) QDir().mkpath(QFileInfo(target.FilePath).absolutePath());
-
-    QString reason;
-    server->store_ = ScoreStore::Open(target, &reason);
-    if (!server->store_) {
+    auto databaseFailure = [&](const QString& reason) {
         *failure = {QString("cannot open the score database (%1): %2").arg(target.Describe(), reason), kExitDatabase};
         return nullptr;
-    }
+    };
 
-    server->receiver_ = std::make_unique<ScoreReceiver>(*server->store_, [] {
+    QString reason;
+    server->storing_ = std::make_unique<StoringWorker>();
+    if (!server->storing_->Start([&target](QString* error) { return ScoreStore::Open(target, ScoreStore::Use::Storing, error); },
+                                 &reason))
+        return databaseFailure(reason);
+
+    server->receiver_ = std::make_unique<ScoreReceiver>(*server->storing_, [] {
         return QDateTime::currentMSecsSinceEpoch();
     });
     if (!server->receiver_->Listen(options.Bind, options.ScorePort, &reason)) {
@@ -37,12 +42,20 @@ std::unique_ptr<CompetitionServer> CompetitionServer::Start(const ServerOptions&
         return nullptr;
     }
 
-    server->pages_ = std::make_unique<PageServer>(*server->store_);
-    if (!server->pages_->Listen(options.Bind, options.PagePort, &reason)) {
+    server->pages_ = PageServer::Listen(options.Bind, options.PagePort, options.Pages, &reason);
+    if (!server->pages_) {
         *failure = {QString("cannot serve pages on HTTP %1: %2").arg(Where(options.Bind, options.PagePort), reason),
                     kExitPortInUse};
         return nullptr;
     }
+    const bool serving = server->pages_->Serve(
+        [&target](QString* error) -> std::unique_ptr<PageRoutes> {
+            auto scores = ScoreStore::Open(target, ScoreStore::Use::Pages, error);
+            if (!scores) return nullptr;
+            return std::make_unique<CompetitionPages>(std::move(scores));
+        },
+        &reason);
+    if (!serving) return databaseFailure(reason);
     return server;
 }
 

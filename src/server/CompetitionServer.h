@@ -2,15 +2,16 @@
 
 #include "server/PageServer.h"
 #include "server/ScoreReceiver.h"
-#include "server/ScoreStore.h"
 #include "server/ServerOptions.h"
+#include "server/StoringWorker.h"
 
 #include <memory>
 
 namespace quandrelo::server {
 
-// The whole server: the database, the score socket and the page server,
-// started in that order so that nothing is received that cannot be stored.
+// The whole server: the storing worker with its database connection, the
+// score socket, and the page server with a connection of its own, started in
+// that order so that nothing is received that cannot be stored.
 class CompetitionServer {
 public:
     struct Failure {
@@ -23,12 +24,12 @@ public:
     // Reads what is still queued and commits it; call before destroying.
     void Stop();
 
-    ScoreStore& Store() { return *store_; }
+    StoringWorker& Storing() { return *storing_; }
     ScoreReceiver& Receiver() { return *receiver_; }
     PageServer& Pages() { return *pages_; }
 
 private:
-    std::unique_ptr<ScoreStore> store_;
+    std::unique_ptr<StoringWorker> storing_;
     std::unique_ptr<ScoreReceiver> receiver_;
     std::unique_ptr<PageServer> pages_;
 };

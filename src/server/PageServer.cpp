@@ -1,95 +1,147 @@
 #include "server/PageServer.h"
 
-#include "server/Pages.h"
+#include "server/HttpConnection.h"
+#include "server/ServerLog.h"
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
-#include <QUrlQuery>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
-#include <optional>
+#include <future>
+#include <unordered_map>
+#include <vector>
 
 namespace quandrelo::server {
 
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
 namespace {
 
-using Status = QHttpServerResponder::StatusCode;
-
-struct Page {
-    Status Code;
-    QByteArray Html;
-};
-
-// The size as the game writes it: one digit, 1 to 5, and nothing else.
-std::optional<int> SizeFromQuery(const QUrlQuery& query) {
-    const QStringList values = query.allQueryItemValues("size", QUrl::FullyDecoded);
-    if (values.size() != 1 || values.front().size() != 1) return std::nullopt;
-    const QChar digit = values.front().front();
-    if (digit < QChar('1') || digit > QChar('5')) return std::nullopt;
-    return digit.digitValue();
-}
+// After a failed accept the same error would come straight back; wait a little.
+constexpr std::chrono::milliseconds kAcceptRetry{250};
 
 }  // namespace
 
-PageServer::PageServer(ScoreStore& store, QObject* parent) : QAbstractHttpServer(parent), store_(store) {}
+// Everything here but `open` is touched only on the page thread once it runs.
+struct PageServer::Running {
+    explicit Running(const PageLimits& limits) : limits(limits) {}
 
-bool PageServer::Listen(const QHostAddress& address, uint16_t port, QString* error) {
-    auto* listener = new QTcpServer(this);
-    if (!listener->listen(address, port)) {
-        *error = listener->errorString();
-        delete listener;
-        return false;
+    void Accept();
+    void Accepted(tcp::socket socket);
+    void Stop();
+
+    PageLimits limits;
+    asio::io_context io{1};
+    tcp::acceptor acceptor{io};
+    asio::steady_timer retry{io};
+    std::unique_ptr<PageRoutes> routes;
+    std::unordered_map<uint64_t, std::weak_ptr<HttpConnection>> live;
+    uint64_t nextId = 0;
+    std::atomic<int> open{0};
+    bool paused = false;  // at the cap: accepting again when a connection ends
+    bool failing = false;
+    bool stopping = false;
+};
+
+void PageServer::Running::Accept() {
+    if (stopping) return;
+    if (open >= limits.MaxConnections) {
+        paused = true;
+        return;
     }
-    listener_ = listener;
-    bind(listener_);
-    return true;
-}
-
-uint16_t PageServer::Port() const { return listener_ ? listener_->serverPort() : 0; }
-
-bool PageServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    const auto method = request.method();
-    const bool head = method == QHttpServerRequest::Method::Head;
-    Page page;
-    if (method != QHttpServerRequest::Method::Get && !head) {
-        page = {Status::MethodNotAllowed,
-                ProblemPage("Not allowed", "These pages can only be read, not sent to.")};
-    } else if (const QString path = request.url().path(); path == "/") {
-        page = {Status::Ok, WelcomePage()};
-    } else if (path.compare("/top50.asp", Qt::CaseInsensitive) == 0) {
-        const std::optional<int> size = SizeFromQuery(request.query());
-        QString reason;
-        if (!size) {
-            page = {Status::BadRequest,
-                    ProblemPage("Which board size?",
-                                "This page needs a board size from 1 to 5, as in /top50.asp?size=2. "
-                                "Choose one of the sizes below.")};
-        } else if (const auto best = store_.TopFifty(*size, &reason)) {
-            page = {Status::Ok, TopFiftyPage(*size, *best)};
-        } else {
-            qWarning("quandrelo-server: could not read the best scores: %s", qUtf8Printable(reason));
-            page = {Status::ServiceUnavailable,
-                    ProblemPage("Scores unavailable", "The score list cannot be read just now. Please try again later.")};
-        }
-    } else {
-        page = {Status::NotFound,
-                ProblemPage("Page not found", "There is no such page here. The score lists are below.")};
-    }
-
-    auto responder = makeResponder(request, socket);
-    responder.writeStatusLine(page.Code);
-    responder.writeHeaders({
-        {"Content-Type", "text/html; charset=utf-8"},
-        {"Content-Length", QByteArray::number(page.Html.size())},
-        {"Cache-Control", "no-cache"},
-        {"X-Content-Type-Options", "nosniff"},
-        {"Referrer-Policy", "no-referrer"},
-        {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'"},
+    acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+        if (stopping || error == asio::error::operation_aborted) return;
+        if (!error) return Accepted(std::move(socket));
+        if (!failing)
+            SayProblem(QString("cannot accept page connections (%1); trying again every %2 ms")
+                           .arg(QString::fromStdString(error.message()))
+                           .arg(kAcceptRetry.count()));
+        failing = true;
+        retry.expires_after(kAcceptRetry);
+        retry.async_wait([this](boost::system::error_code waited) {
+            if (!waited) Accept();
+        });
     });
-    if (page.Code == Status::MethodNotAllowed) responder.writeHeader("Allow", "GET, HEAD");
-    responder.writeBody(head ? QByteArray() : page.Html);
-    return true;
 }
 
-void PageServer::missingHandler(const QHttpServerRequest&, QTcpSocket*) {}
+void PageServer::Running::Accepted(tcp::socket socket) {
+    failing = false;
+    ++open;
+    const uint64_t id = nextId++;
+    auto connection = std::make_shared<HttpConnection>(std::move(socket), limits, *routes, [this, id] {
+        live.erase(id);
+        --open;
+        if (paused && !stopping) {
+            paused = false;
+            Accept();
+        }
+    });
+    live.emplace(id, connection);
+    connection->Start();
+    Accept();
+}
+
+void PageServer::Running::Stop() {
+    stopping = true;
+    boost::system::error_code ignored;
+    acceptor.close(ignored);
+    retry.cancel();
+    std::vector<std::shared_ptr<HttpConnection>> connections;
+    for (const auto& [id, connection] : live)
+        if (auto alive = connection.lock()) connections.push_back(std::move(alive));
+    for (const auto& connection : connections) connection->Cancel();
+}
+
+PageServer::PageServer(std::unique_ptr<Running> running, uint16_t port) : running_(std::move(running)), port_(port) {}
+
+PageServer::~PageServer() {
+    if (!thread_.joinable()) return;
+    asio::post(running_->io, [running = running_.get()] { running->Stop(); });
+    thread_.join();
+}
+
+std::unique_ptr<PageServer> PageServer::Listen(const QHostAddress& address, uint16_t port, const PageLimits& limits,
+                                               QString* error) {
+    auto running = std::make_unique<Running>(limits);
+    boost::system::error_code failed;
+    const auto ip = asio::ip::make_address(address.toString().toStdString(), failed);
+    const tcp::endpoint endpoint(ip, port);
+    tcp::acceptor& acceptor = running->acceptor;
+    if (!failed) acceptor.open(endpoint.protocol(), failed);
+    // "::" takes IPv4 clients too.
+    if (!failed && ip.is_v6()) acceptor.set_option(asio::ip::v6_only(false), failed);
+    if (!failed) acceptor.set_option(tcp::acceptor::reuse_address(true), failed);
+    if (!failed) acceptor.bind(endpoint, failed);
+    if (!failed) acceptor.listen(asio::socket_base::max_listen_connections, failed);
+    if (failed) {
+        *error = QString::fromStdString(failed.message());
+        return nullptr;
+    }
+    const uint16_t bound = acceptor.local_endpoint().port();
+    return std::unique_ptr<PageServer>(new PageServer(std::move(running), bound));
+}
+
+bool PageServer::Serve(const RoutesMaker& makeRoutes, QString* error) {
+    std::promise<bool> made;
+    std::future<bool> ready = made.get_future();
+    Running& running = *running_;
+    thread_ = std::thread([&running, &makeRoutes, &made, error] {
+        running.routes = makeRoutes(error);
+        const bool serving = running.routes != nullptr;
+        made.set_value(serving);
+        if (!serving) return;
+        running.Accept();
+        running.io.run();
+        // The routes' database connection belongs to this thread.
+        running.routes.reset();
+    });
+    if (ready.get()) return true;
+    thread_.join();
+    return false;
+}
+
+int PageServer::OpenConnections() const { return running_->open; }
 
 }  // namespace quandrelo::server

@@ -1,33 +1,49 @@
 #pragma once
 
-#include "server/ScoreStore.h"
+#include "server/PageLimits.h"
+#include "server/PageRoutes.h"
 
-#include <QAbstractHttpServer>
 #include <QHostAddress>
-#include <QTcpServer>
+#include <QString>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
 
 namespace quandrelo::server {
 
-// Serves "/" (the welcome page) and "/top50.asp?size=N" (the best fifty of
-// size N, 1 to 5); anything else gets a page that says what went wrong.
-class PageServer : public QAbstractHttpServer {
-    Q_OBJECT
+// Serves pages over HTTP/1.1 on a thread of its own, within PageLimits:
+// a cap on connections (more wait to be taken), a timeout on every request,
+// idle connection and answer, a size limit on request headers, no bodies,
+// an answer and a close for anything malformed. When accepting fails (the
+// process is out of descriptors) it says so once and tries again.
+class PageServer {
 public:
-    explicit PageServer(ScoreStore& store, QObject* parent = nullptr);
+    using RoutesMaker = std::function<std::unique_ptr<PageRoutes>(QString* error)>;
 
-    // Port 0 picks a free port; Port() then tells which.
-    bool Listen(const QHostAddress& address, uint16_t port, QString* error);
-    uint16_t Port() const;
+    ~PageServer();
+    PageServer(const PageServer&) = delete;
+    PageServer& operator=(const PageServer&) = delete;
 
-protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    // Takes the port (0 picks a free one); nullptr with *error when it cannot.
+    static std::unique_ptr<PageServer> Listen(const QHostAddress& address, uint16_t port, const PageLimits& limits,
+                                              QString* error);
+    // Makes the routes on the page thread, where they stay, and starts
+    // serving; false with *error when the routes cannot be made.
+    bool Serve(const RoutesMaker& makeRoutes, QString* error);
+
+    uint16_t Port() const { return port_; }
+    int OpenConnections() const;
 
 private:
-    ScoreStore& store_;
-    QTcpServer* listener_ = nullptr;
+    struct Running;
+    explicit PageServer(std::unique_ptr<Running> running, uint16_t port);
+
+    std::unique_ptr<Running> running_;
+    std::thread thread_;
+    uint16_t port_;
 };
 
 }  // namespace quandrelo::server

@@ -2,26 +2,28 @@
 
 #include <QVariant>
 
+#include <linux/sock_diag.h>
+#include <sys/socket.h>
+
+#include <numeric>
+
 namespace quandrelo::server {
 
 namespace {
 
 // Enough for a few seconds of a busy competition while a commit syncs to disk.
 constexpr int kWantedReceiveBuffer = 4 * 1024 * 1024;
-// A wake-up reads at most this many before committing, to bound the batch.
-constexpr int kMostPerBatch = 20'000;
-// While the database fails, accepted records wait in memory up to this many.
-constexpr std::size_t kMostWaiting = 200'000;
-constexpr int kRetryMs = 1000;
+// A wake-up reads at most this many before the event loop runs again.
+constexpr int kMostPerWakeUp = 2000;
 
 }  // namespace
 
-ScoreReceiver::ScoreReceiver(ScoreStore& store, Clock clock, QObject* parent)
-    : QObject(parent), store_(store), clock_(std::move(clock)) {
+ScoreReceiver::ScoreReceiver(StoringWorker& worker, Clock clock, QObject* parent)
+    : QObject(parent), worker_(worker), clock_(std::move(clock)) {
     connect(&socket_, &QUdpSocket::readyRead, this, &ScoreReceiver::ReadPending);
-    retry_.setSingleShot(true);
-    retry_.setInterval(kRetryMs);
-    connect(&retry_, &QTimer::timeout, this, &ScoreReceiver::Commit);
+    sealTimer_.setSingleShot(true);
+    sealTimer_.setInterval(kLongestBatchWait);
+    connect(&sealTimer_, &QTimer::timeout, this, &ScoreReceiver::Seal);
 }
 
 bool ScoreReceiver::Listen(const QHostAddress& address, uint16_t port, QString* error) {
@@ -44,52 +46,63 @@ void ScoreReceiver::ReadPending() {
     char buffer[kScoreRecordLength + 1];
     QHostAddress sender;
     quint16 senderPort = 0;
-    int read = 0;
-    while (read < kMostPerBatch && socket_.hasPendingDatagrams()) {
+    for (int read = 0; read < kMostPerWakeUp && socket_.hasPendingDatagrams(); ++read) {
         const qint64 length = socket_.readDatagram(buffer, sizeof buffer, &sender, &senderPort);
         if (length < 0) break;
-        ++read;
-        ++counts_.Received;
+        ++received_;
         ParsedRecord parsed = ParseScoreRecord(std::string_view(buffer, static_cast<std::size_t>(length)));
         if (!parsed.Record) {
-            ++counts_.Dropped;
-            ++counts_.DroppedBy[static_cast<std::size_t>(parsed.Fault)];
+            ++refusedBy_[DescribeFault(parsed.Fault)];
             continue;
         }
-        pending_.push_back({std::move(*parsed.Record), clock_(), sender.toString(), senderPort});
+        if (batch_.Empty()) sealTimer_.start();
+        batch_.Scores.push_back({std::move(*parsed.Record), clock_(), sender.toString(), senderPort});
+        if (batch_.Size() >= kMostPerBatch) Seal();
     }
-    if (!retry_.isActive()) Commit();
+    if (!batch_.Empty() && worker_.Idle()) Seal();
 }
 
-void ScoreReceiver::Commit() {
-    if (pending_.empty()) return;
-    QString reason;
-    if (store_.Store(pending_, &reason)) {
-        counts_.Stored += pending_.size();
-        pending_.clear();
-        failing_ = false;
-        return;
-    }
-    if (!failing_) emit StoreFailed(reason);
-    failing_ = true;
-    if (pending_.size() > kMostWaiting) {
-        const std::size_t excess = pending_.size() - kMostWaiting;
-        counts_.Lost += excess;
-        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(excess));
-    }
-    retry_.start();
+void ScoreReceiver::Seal() {
+    sealTimer_.stop();
+    worker_.Submit(std::move(batch_));
+    batch_ = {};
+}
+
+uint64_t ScoreReceiver::SystemDrops() const {
+    // The socket's own drop counter, readable at any time; a counter carried
+    // by each datagram would miss the drops after the last one read.
+    uint32_t memory[SK_MEMINFO_VARS] = {};
+    socklen_t length = sizeof memory;
+    const auto descriptor = static_cast<int>(socket_.socketDescriptor());
+    if (descriptor < 0 || ::getsockopt(descriptor, SOL_SOCKET, SO_MEMINFO, memory, &length) != 0 ||
+        length <= SK_MEMINFO_DROPS * sizeof(uint32_t))
+        return 0;
+    return memory[SK_MEMINFO_DROPS];
+}
+
+ReceiverCounts ScoreReceiver::Counts() const {
+    const StoringWorker::Counts storing = worker_.Snapshot();
+    ReceiverCounts counts;
+    counts.Received = received_;
+    counts.Stored = storing.Stored;
+    counts.RefusedBy = refusedBy_;
+    counts.Refused = std::accumulate(refusedBy_.begin(), refusedBy_.end(), uint64_t{0},
+                                     [](uint64_t sum, const auto& reason) { return sum + reason.second; });
+    counts.Lost = storing.Lost;
+    counts.Waiting = storing.Waiting + batch_.Size();
+    counts.SystemDrops = SystemDrops();
+    return counts;
 }
 
 void ScoreReceiver::Drain() {
-    retry_.stop();
-    while (socket_.hasPendingDatagrams()) {
-        const uint64_t before = counts_.Received;
+    // Bounded, so a sender that never stops cannot hold the stop back.
+    for (uint64_t start = received_; socket_.hasPendingDatagrams() && received_ - start < StoringWorker::kMostWaiting;) {
+        const uint64_t before = received_;
         ReadPending();
-        if (failing_ || counts_.Received == before) break;
+        if (received_ == before) break;
     }
-    retry_.stop();
-    Commit();
-    retry_.stop();
+    Seal();
+    worker_.Finish();
 }
 
 }  // namespace quandrelo::server

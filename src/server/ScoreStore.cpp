@@ -54,7 +54,7 @@ ScoreStore::~ScoreStore() {
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-std::unique_ptr<ScoreStore> ScoreStore::Open(const DatabaseTarget& target, QString* error) {
+std::unique_ptr<ScoreStore> ScoreStore::Open(const DatabaseTarget& target, Use use, QString* error) {
     const bool sqlite = target.Engine == DatabaseTarget::Kind::SQLite;
     const QString driver = sqlite ? "QSQLITE" : "QPSQL";
     if (!QSqlDatabase::isDriverAvailable(driver)) {
@@ -81,20 +81,24 @@ std::unique_ptr<ScoreStore> ScoreStore::Open(const DatabaseTarget& target, QStri
         *error = Reason(db.lastError());
         return nullptr;
     }
-    if (!store->Prepare(error)) return nullptr;
+    if (!store->Prepare(use, error)) return nullptr;
     return store;
 }
 
-bool ScoreStore::Prepare(QString* error) {
+bool ScoreStore::Prepare(Use use, QString* error) {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     const bool sqlite = target_.Engine == DatabaseTarget::Kind::SQLite;
+    const bool pages = use == Use::Pages;
     if (sqlite) {
         // WAL lets pages be read while scores are written. synchronous=FULL
         // syncs the log at every commit, so a record counted as stored
         // survives a power cut too; batching keeps the cost to one sync per batch.
         if (!Run(db, "PRAGMA journal_mode=WAL", error) || !Run(db, "PRAGMA synchronous=FULL", error) ||
-            !Run(db, "PRAGMA busy_timeout=5000", error))
+            !Run(db, pages ? "PRAGMA busy_timeout=250" : "PRAGMA busy_timeout=2000", error))
             return false;
+    } else if (!Run(db, pages ? "SET lock_timeout = '250ms'" : "SET lock_timeout = '2s'", error) ||
+               (pages && !Run(db, "SET statement_timeout = '2s'", error))) {
+        return false;
     }
     const QString id = sqlite ? "id INTEGER PRIMARY KEY" : "id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY";
     return Run(db,
@@ -144,7 +148,8 @@ bool ScoreStore::InsertRows(const ReceivedScore* first, int rows, QString* error
     return false;
 }
 
-bool ScoreStore::Store(const std::vector<ReceivedScore>& batch, QString* error) {
+bool ScoreStore::Store(const RecordBatch& records, QString* error) {
+    const std::vector<ReceivedScore>& batch = records.Scores;
     if (batch.empty()) return true;
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.transaction()) {

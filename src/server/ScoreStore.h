@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/DatabaseTarget.h"
-#include "server/ScoreRecord.h"
+#include "server/RecordBatch.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -14,14 +14,6 @@
 
 namespace quandrelo::server {
 
-// An accepted record with where and when it arrived.
-struct ReceivedScore {
-    ScoreRecord Record;
-    int64_t ReceivedMs = 0;  // milliseconds since 1970 UTC
-    QString SenderAddress;
-    uint16_t SenderPort = 0;
-};
-
 struct RankedScore {
     int Rank = 0;
     QString Name;  // never the e-mail address: the page shows only this
@@ -31,29 +23,33 @@ struct RankedScore {
 constexpr int kTopListLength = 50;
 
 // The scores table on SQLite or PostgreSQL through the same statements. Every
-// value reaches the database as a bound parameter.
-class ScoreStore {
+// value reaches the database as a bound parameter. One connection, used only
+// on the thread that opened it.
+class ScoreStore : public BatchStore {
 public:
+    // How long a statement may wait for another connection's lock before it
+    // fails: the storing worker retries later, while a page must never keep
+    // every other page waiting.
+    enum class Use { Storing, Pages };
+
     // nullptr and *error set when the database cannot be opened or prepared.
-    static std::unique_ptr<ScoreStore> Open(const DatabaseTarget& target, QString* error);
-    ~ScoreStore();
+    static std::unique_ptr<ScoreStore> Open(const DatabaseTarget& target, Use use, QString* error);
+    ~ScoreStore() override;
     ScoreStore(const ScoreStore&) = delete;
     ScoreStore& operator=(const ScoreStore&) = delete;
 
     // All of the batch in one transaction, or none of it. Returns once the
     // commit is durable under the database's own setting.
-    bool Store(const std::vector<ReceivedScore>& batch, QString* error);
+    bool Store(const RecordBatch& batch, QString* error) override;
 
     // The best fifty of one size: highest score first, ties by arrival, earlier first.
     std::optional<std::vector<RankedScore>> TopFifty(int size, QString* error);
 
     std::optional<int64_t> Count(QString* error);
 
-    const DatabaseTarget& Target() const { return target_; }
-
 private:
     ScoreStore(DatabaseTarget target, QString connectionName);
-    bool Prepare(QString* error);
+    bool Prepare(Use use, QString* error);
     bool InsertRows(const ReceivedScore* first, int rows, QString* error);
 
     DatabaseTarget target_;

@@ -28,6 +28,11 @@ void DescribeOptions(QCommandLineParser& parser) {
          "port"},
         {"bind", "Address to listen on (default 127.0.0.1; 0.0.0.0 for every network of this machine).",
          "address"},
+        {"max-connections",
+         QString("Page connections served at once; more wait their turn (default %1, or fewer if the "
+                 "descriptor limit leaves less room).")
+             .arg(PageLimits{}.MaxConnections),
+         "count"},
         {"database",
          "SQLite file, or postgresql://user@host:port/database (password in ~/.pgpass or PGPASSWORD). "
          "Default: " + DefaultDatabaseFile(),
@@ -46,6 +51,15 @@ std::variant<ServerOptions, QString> ReadServerOptions(const QCommandLineParser&
     const auto pagePort = ReadPort(parser, "http-port", kDefaultPagePort);
     if (const auto* problem = std::get_if<QString>(&pagePort)) return *problem;
     options.PagePort = std::get<uint16_t>(pagePort);
+
+    if (parser.isSet("max-connections")) {
+        bool number = false;
+        const int cap = parser.value("max-connections").toInt(&number);
+        if (!number || cap < 1)
+            return QString("--max-connections needs a count of 1 or more, not \"%1\"").arg(parser.value("max-connections"));
+        options.Pages.MaxConnections = cap;
+        options.ConnectionCapChosen = true;
+    }
 
     if (parser.isSet("bind") && !options.Bind.setAddress(parser.value("bind")))
         return QString("--bind needs an IP address such as 127.0.0.1 or 0.0.0.0, not \"%1\"").arg(parser.value("bind"));

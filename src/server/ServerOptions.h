@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/DatabaseTarget.h"
+#include "server/PageLimits.h"
 
 #include <QHostAddress>
 
@@ -21,6 +22,10 @@ struct ServerOptions {
     uint16_t ScorePort = kDefaultScorePort;  // UDP; 0 picks a free port
     uint16_t PagePort = kDefaultPagePort;    // HTTP; 0 picks a free port
     DatabaseTarget Database;
+    PageLimits Pages;
+    // Whether --max-connections set Pages.MaxConnections; if not, the program
+    // fits it to its descriptor limit.
+    bool ConnectionCapChosen = false;
 };
 
 void DescribeOptions(QCommandLineParser& parser);

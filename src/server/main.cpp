@@ -1,25 +1,23 @@
 // quandrelo-server: the competition server the game sends its scores to.
 
 #include "server/CompetitionServer.h"
+#include "server/DescriptorLimit.h"
+#include "server/ServerLog.h"
 #include "server/ServerOptions.h"
 #include "server/StopSignals.h"
+#include "server/TrafficReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-
-#include <cstdio>
 
 using namespace quandrelo::server;
 
 namespace {
 
-void Say(const QString& text) {
-    std::fprintf(stdout, "quandrelo-server: %s\n", qUtf8Printable(text));
-    std::fflush(stdout);
-}
+constexpr std::chrono::minutes kReportPeriod{1};
 
 int Fail(const QString& text, int code) {
-    std::fprintf(stderr, "quandrelo-server: %s\n", qUtf8Printable(text));
+    SayProblem(text);
     return code;
 }
 
@@ -28,6 +26,22 @@ QString PageAddress(const ServerOptions& options, uint16_t port) {
     if (options.Bind == QHostAddress::AnyIPv4 || options.Bind == QHostAddress::Any) host = "<this machine>";
     else if (options.Bind.protocol() == QAbstractSocket::IPv6Protocol) host = "[" + host + "]";
     return QString("http://%1:%2/").arg(host).arg(port);
+}
+
+// Idle clients must never take the descriptors the database and the score
+// socket need: the cap stays below the limit unless the owner chose otherwise.
+void FitConnectionCap(ServerOptions& options) {
+    const rlim_t limit = RaiseDescriptorLimit();
+    const int room = ConnectionsWithin(limit);
+    if (!options.ConnectionCapChosen) {
+        options.Pages.MaxConnections = std::min(options.Pages.MaxConnections, room);
+    } else if (options.Pages.MaxConnections > room) {
+        SayProblem(QString("--max-connections %1 leaves too few of the %2 descriptors this process may open; "
+                           "at most %3 would be safe")
+                       .arg(options.Pages.MaxConnections)
+                       .arg(limit)
+                       .arg(room));
+    }
 }
 
 }  // namespace
@@ -39,9 +53,10 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     DescribeOptions(parser);
     parser.process(application);
-    const auto read = ReadServerOptions(parser);
+    auto read = ReadServerOptions(parser);
     if (const auto* problem = std::get_if<QString>(&read)) return Fail(*problem, kExitUsage);
-    const ServerOptions& options = std::get<ServerOptions>(read);
+    ServerOptions& options = std::get<ServerOptions>(read);
+    FitConnectionCap(options);
 
     StopSignals stopSignals;
     QString problem;
@@ -52,25 +67,26 @@ int main(int argc, char* argv[]) {
     if (!server) return Fail(failure.Message, failure.ExitCode);
 
     QObject::connect(&stopSignals, &StopSignals::StopRequested, &application, [](int) { QCoreApplication::quit(); });
-    QObject::connect(&server->Receiver(), &ScoreReceiver::StoreFailed, [](const QString& reason) {
-        std::fprintf(stderr, "quandrelo-server: storing scores failed, will retry: %s\n", qUtf8Printable(reason));
+    QObject::connect(&server->Storing(), &StoringWorker::StoreFailed, [](const QString& reason) {
+        SayProblem("storing scores failed, will retry: " + reason);
     });
+    QObject::connect(&server->Storing(), &StoringWorker::StoreRecovered, [] { SayNote("storing scores again"); });
+    const TrafficReporter report(server->Receiver(), kReportPeriod, [](const QString& line) { SayNote("last minute: " + line); });
 
-    Say(QString("storing scores in %1").arg(options.Database.Describe()));
-    Say(QString("receiving scores on UDP %1 port %2 (receive buffer %3 bytes)")
-            .arg(options.Bind.toString())
-            .arg(server->Receiver().Port())
-            .arg(server->Receiver().ReceiveBufferBytes()));
-    Say(QString("serving the top-50 pages at %1").arg(PageAddress(options, server->Pages().Port())));
+    SayNote(QString("storing scores in %1").arg(options.Database.Describe()));
+    SayNote(QString("receiving scores on UDP %1 port %2 (receive buffer %3 bytes)")
+                .arg(options.Bind.toString())
+                .arg(server->Receiver().Port())
+                .arg(server->Receiver().ReceiveBufferBytes()));
+    SayNote(QString("serving the top-50 pages at %1 (at most %2 connections at once)")
+                .arg(PageAddress(options, server->Pages().Port()))
+                .arg(options.Pages.MaxConnections));
 
     application.exec();
 
     server->Stop();
-    const ReceiverCounts& counts = server->Receiver().Counts();
-    Say(QString("stopped: %1 received, %2 stored, %3 refused, %4 not stored")
-            .arg(counts.Received)
-            .arg(counts.Stored)
-            .arg(counts.Dropped)
-            .arg(counts.Lost + server->Receiver().Waiting()));
-    return counts.Lost + server->Receiver().Waiting() == 0 ? kExitOk : kExitDatabase;
+    const ReceiverCounts counts = server->Receiver().Counts();
+    SayNote("stopped: " + DescribeTotals(counts));
+    if (const QString refusals = DescribeRefusals(counts.RefusedBy); !refusals.isEmpty()) SayNote(refusals);
+    return counts.Lost + counts.Waiting == 0 ? kExitOk : kExitDatabase;
 }

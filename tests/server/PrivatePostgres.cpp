@@ -93,6 +93,10 @@ server::DatabaseTarget PrivatePostgres::Target() const {
     return target;
 }
 
+QString PrivatePostgres::Url() const {
+    return QString("postgresql://quandrelo@localhost:%1/postgres?host=%2").arg(port_).arg(folder_.path());
+}
+
 bool PrivatePostgres::DropScores(QString* why) const {
     const QString name = "quandrelo-test-admin";
     bool dropped = false;

@@ -19,6 +19,8 @@ public:
     ~PrivatePostgres();
 
     server::DatabaseTarget Target() const;
+    // The same database as the server's --database argument.
+    QString Url() const;
     // Empties the database between tests.
     bool DropScores(QString* why) const;
 

@@ -64,14 +64,14 @@ protected:
 
     std::unique_ptr<ScoreStore> OpenStore() {
         QString error;
-        auto store = ScoreStore::Open(target_, &error);
+        auto store = ScoreStore::Open(target_, ScoreStore::Use::Storing, &error);
         EXPECT_TRUE(store) << error.toStdString();
         return store;
     }
 
-    void Store(const std::vector<ReceivedScore>& batch) {
+    void Store(std::vector<ReceivedScore> scores) {
         QString error;
-        ASSERT_TRUE(store_->Store(batch, &error)) << error.toStdString();
+        ASSERT_TRUE(store_->Store(RecordBatch{std::move(scores)}, &error)) << error.toStdString();
     }
 
     std::vector<RankedScore> Best(int size) {
@@ -150,7 +150,7 @@ TEST(ScoreStoreOpeningTest, RefusesAFolderOrAFileThatIsNoDatabaseWithAReason) {
         DatabaseTarget target;
         target.FilePath = path;
         QString error;
-        EXPECT_FALSE(ScoreStore::Open(target, &error));
+        EXPECT_FALSE(ScoreStore::Open(target, ScoreStore::Use::Storing, &error));
         EXPECT_FALSE(error.isEmpty());
     }
 }

@@ -3,6 +3,8 @@
 
 #include "server/ScoreRecord.h"
 #include "GameDatagram.h"
+#include "PrivatePostgres.h"
+#include "RawHttp.h"
 #include "ServerTestApplication.h"
 
 #include <QDir>
@@ -20,18 +22,28 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/resource.h>
 
 using quandrelo::testing::GameDatagram;
+using quandrelo::testing::GetRequest;
+using quandrelo::testing::RawConnection;
 
 namespace {
 
 // One run of the program with a private data folder and ports of its own.
 class RunningServer {
 public:
-    explicit RunningServer(const QTemporaryDir& folder, QStringList extra = {}) {
+    // A descriptor limit other than 0 is set for the program alone, soft and hard.
+    explicit RunningServer(const QTemporaryDir& folder, QStringList extra = {}, rlim_t descriptorLimit = 0) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", folder.path());
         process_.setProcessEnvironment(environment);
+        if (descriptorLimit != 0) {
+            process_.setChildProcessModifier([descriptorLimit] {
+                const rlimit limit{descriptorLimit, descriptorLimit};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        }
         process_.start(QUANDRELO_SERVER_PROGRAM, QStringList{"--udp-port", "0", "--http-port", "0"} + extra);
     }
     ~RunningServer() {
@@ -57,11 +69,13 @@ public:
 
     // Ends the program with a signal and returns what it printed from then on.
     QString StopWith(int signalNumber) {
-        ::kill(static_cast<pid_t>(process_.processId()), signalNumber);
+        Signal(signalNumber);
         process_.waitForFinished(10'000);
         return output_ + QString::fromUtf8(process_.readAllStandardOutput());
     }
 
+    QString Errors() { return QString::fromUtf8(process_.readAllStandardError()); }
+    void Signal(int signalNumber) { ::kill(static_cast<pid_t>(process_.processId()), signalNumber); }
     QProcess& Process() { return process_; }
     uint16_t ScorePort = 0;
     uint16_t PagePort = 0;
@@ -144,6 +158,128 @@ TEST(ServerProgramTest, RefusesBadArgumentsAndUnusableResourcesWithAMessageAndAn
         EXPECT_TRUE(said.contains(c.Says)) << said.toStdString();
     }
 }
+
+// Idle connections past every descriptor the program may open, then gone:
+// the pages must come back, whether the cap kept the program below its limit
+// or a cap set too high let accepting fail for a while (said once).
+TEST(ServerProgramTest, ServesPagesAgainAfterADescriptorStorm) {
+    quandrelo::testing::ServerTestApplication();
+    struct Case {
+        const char* What;
+        QStringList Arguments;
+        int AcceptFailuresSaid;
+    };
+    for (const Case& c : {Case{"the cap the limit allows", {}, 0},
+                          Case{"a cap above the limit", {"--max-connections", "200"}, 1}}) {
+        SCOPED_TRACE(c.What);
+        QTemporaryDir folder;
+        RunningServer server(folder, c.Arguments, 64);
+        ASSERT_TRUE(server.WaitUntilListening()) << server.Errors().toStdString();
+        {
+            std::vector<RawConnection> storm;
+            for (int i = 0; i < 80; ++i) storm.emplace_back(server.PagePort);
+            QThread::msleep(600);
+        }
+        const auto page = RawConnection(server.PagePort).Talk(GetRequest("/top50.asp?size=1"), 5000);
+        EXPECT_TRUE(page.Answer.startsWith("HTTP/1.1 200")) << page.Answer.left(80).toStdString();
+        server.StopWith(SIGTERM);
+        EXPECT_EQ(server.Errors().count("cannot accept page connections"), c.AcceptFailuresSaid);
+    }
+}
+
+// A stopped program cannot read, so its receive buffer overflows: the stop
+// line must count what the system dropped, and the refusals by reason.
+TEST(ServerProgramTest, TheStopLineCountsDatagramsTheSystemDroppedAndRefusalsByReason) {
+    quandrelo::testing::ServerTestApplication();
+    QTemporaryDir folder;
+    RunningServer server(folder);
+    ASSERT_TRUE(server.WaitUntilListening());
+
+    constexpr int kJunk = 7, kGood = 40'000;
+    QUdpSocket sender;
+    server.Signal(SIGSTOP);
+    for (int i = 0; i < kJunk; ++i) sender.writeDatagram("junk", QHostAddress::LocalHost, server.ScorePort);
+    const QByteArray good = GameDatagram(1, "Flood", "", 10);
+    for (int i = 0; i < kGood; ++i) sender.writeDatagram(good, QHostAddress::LocalHost, server.ScorePort);
+    server.Signal(SIGCONT);
+    const QString said = server.StopWith(SIGTERM);
+
+    const QRegularExpression line("(\\d+) received, (\\d+) stored, (\\d+) refused, 0 not stored, (\\d+) dropped by the system");
+    const auto match = line.match(said);
+    ASSERT_TRUE(match.hasMatch()) << said.toStdString();
+    const int received = match.captured(1).toInt(), dropped = match.captured(4).toInt();
+    EXPECT_GT(dropped, 0);
+    EXPECT_EQ(received + dropped, kJunk + kGood);
+    EXPECT_EQ(match.captured(2).toInt(), received - kJunk);
+    EXPECT_EQ(match.captured(3).toInt(), kJunk);
+    EXPECT_TRUE(said.contains(QString("refused: %1 not 81 bytes long").arg(kJunk))) << said.toStdString();
+}
+
+enum class Engine { SQLite, PostgreSQL };
+
+class LockedDatabaseTest : public ::testing::TestWithParam<Engine> {};
+
+// Another program holds the scores table's write lock: the pages must still
+// be served at once, and the scores stored once the lock is released.
+TEST_P(LockedDatabaseTest, PagesAreServedWhileAnotherProgramHoldsTheScoresLocked) {
+    quandrelo::testing::ServerTestApplication();
+    QTemporaryDir folder;
+    std::unique_ptr<quandrelo::testing::PrivatePostgres> postgres;
+    QStringList arguments;
+    if (GetParam() == Engine::PostgreSQL) {
+        QString why;
+        bool installed = true;
+        postgres = quandrelo::testing::PrivatePostgres::Start(&why, &installed);
+        if (!installed) GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(postgres) << why.toStdString();
+        arguments << "--database" << postgres->Url();
+    }
+    RunningServer server(folder, arguments);
+    ASSERT_TRUE(server.WaitUntilListening());
+
+    QSqlDatabase locker;
+    if (postgres) {
+        locker = QSqlDatabase::addDatabase("QPSQL", "locker");
+        const auto target = postgres->Target();
+        locker.setHostName(target.Host);
+        locker.setPort(target.Port);
+        locker.setUserName(target.User);
+        locker.setDatabaseName(target.DatabaseName);
+    } else {
+        locker = QSqlDatabase::addDatabase("QSQLITE", "locker");
+        locker.setDatabaseName(folder.filePath("quandrelo-server/scores.sqlite"));
+    }
+    ASSERT_TRUE(locker.open());
+    QSqlQuery lock(locker);
+    ASSERT_TRUE(postgres ? lock.exec("BEGIN") && lock.exec("LOCK TABLE scores IN EXCLUSIVE MODE")
+                         : lock.exec("BEGIN IMMEDIATE"));
+
+    QUdpSocket sender;
+    for (int i = 1; i <= 5; ++i)
+        sender.writeDatagram(GameDatagram(1, QString("Held %1").arg(i), "", 100 * i), QHostAddress::LocalHost,
+                             server.ScorePort);
+    QThread::msleep(300);
+    const auto whileLocked = RawConnection(server.PagePort).Talk(GetRequest("/top50.asp?size=1"), 2000);
+    EXPECT_TRUE(whileLocked.Answer.startsWith("HTTP/1.1 200")) << whileLocked.Answer.left(80).toStdString();
+    EXPECT_FALSE(whileLocked.Answer.contains("Held"));
+
+    EXPECT_TRUE(lock.exec("ROLLBACK"));
+    QByteArray after;
+    QElapsedTimer clock;
+    clock.start();
+    while (!after.contains("Held 1") && clock.elapsed() < 10'000) {
+        QThread::msleep(100);
+        after = RawConnection(server.PagePort).Talk(GetRequest("/top50.asp?size=1"), 2000).Answer;
+    }
+    EXPECT_TRUE(after.contains("Held 5") && after.contains("Held 1"));
+    EXPECT_TRUE(server.StopWith(SIGTERM).contains("5 received, 5 stored, 0 refused, 0 not stored"));
+    lock = QSqlQuery();
+    locker = QSqlDatabase();
+    QSqlDatabase::removeDatabase("locker");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LockedDatabaseTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+                         [](const auto& info) { return info.param == Engine::SQLite ? "SQLite" : "PostgreSQL"; });
 
 QString Chromium() {
     for (const char* name : {"chromium", "chromium-browser", "google-chrome"})

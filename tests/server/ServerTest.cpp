@@ -3,6 +3,7 @@
 
 #include "server/CompetitionServer.h"
 #include "GameDatagram.h"
+#include "RawHttp.h"
 #include "ServerTestApplication.h"
 #include "online/OnlineScoreSubmission.h"
 #include "online/UdpDatagramSender.h"
@@ -25,8 +26,12 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 using namespace quandrelo::server;
 using quandrelo::testing::GameDatagram;
+using quandrelo::testing::GetRequest;
+using quandrelo::testing::RawConnection;
 
 namespace {
 
@@ -44,12 +49,29 @@ struct Fetched {
     QString Body;
 };
 
+// Runs `talk` on a thread of its own while this thread's event loop runs, so
+// a test holds whichever thread serves the pages.
+template <typename Talk>
+auto WhileServing(Talk talk) {
+    auto result = std::async(std::launch::async, talk);
+    while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return result.get();
+}
+
 class ServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options_.ScorePort = 0;
         options_.PagePort = 0;
         options_.Database.FilePath = folder_.filePath("scores.sqlite");
+        options_.Pages.Timeout = std::chrono::seconds(1);
+        Restart();
+    }
+
+    void Restart() {
+        if (server_) server_->Stop();
+        server_.reset();
         CompetitionServer::Failure failure;
         server_ = CompetitionServer::Start(options_, &failure);
         ASSERT_TRUE(server_) << failure.Message.toStdString();
@@ -60,13 +82,18 @@ protected:
                   datagram.size());
     }
 
-    // Runs the event loop until the server has read that many datagrams.
-    void WaitForReceived(uint64_t count) {
+    // Runs the event loop until the server has read that many datagrams and
+    // stored or refused each.
+    void WaitForSettled(uint64_t count) {
         QElapsedTimer clock;
         clock.start();
-        while (server_->Receiver().Counts().Received < count && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        auto settled = [&] {
+            const ReceiverCounts counts = server_->Receiver().Counts();
+            return counts.Received >= count && counts.Stored + counts.Refused >= count;
+        };
+        while (!settled() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_EQ(server_->Receiver().Counts().Received, count);
+        ASSERT_TRUE(settled());
     }
 
     Fetched Fetch(const QString& pathAndQuery) {
@@ -103,7 +130,7 @@ TEST_F(ServerTest, AScoreSentAsTheGameSendsItAppearsAtItsRankWithoutTheAddress) 
     Send(GameDatagram(2, "Best Player Of All Time", "best@example.org", 99'000));
     Send(GameDatagram(2, QString::fromUtf8("Zoë"), "zoe@example.org", 1234));
     Send(GameDatagram(3, "Other Size", "other@example.org", 50'000));
-    WaitForReceived(4);
+    WaitForSettled(4);
     EXPECT_EQ(server_->Receiver().Counts().Stored, 4u);
 
     const Fetched page = Fetch("/top50.asp?size=2");
@@ -123,7 +150,7 @@ TEST_F(ServerTest, AScoreSentAsTheGameSendsItAppearsAtItsRankWithoutTheAddress) 
 // server: the score appears at its rank on the very page the game opens.
 TEST_F(ServerTest, TheGamesOwnSubmissionReachesThePageTheGameOpens) {
     Send(GameDatagram(4, "Leader", "", 90'000));
-    WaitForReceived(1);
+    WaitForSettled(1);
 
     quandrelo::GameState state;
     quandrelo::Options options;
@@ -141,7 +168,7 @@ TEST_F(ServerTest, TheGamesOwnSubmissionReachesThePageTheGameOpens) {
     quandrelo::OnlineScoreSubmission submission(state, options, addresses, sender, messages, menus);
 
     ASSERT_TRUE(submission.SubmitScore()) << submission.LastError().toStdString();
-    WaitForReceived(2);
+    WaitForSettled(2);
 
     quandrelo::testing::RecordingOpener opener;
     const QUrl page = quandrelo::WebLinks(state, addresses, opener, "/nowhere/").WorldTop50Target();
@@ -176,11 +203,11 @@ TEST_F(ServerTest, HostileDatagramsAreDroppedOrStoredHarmlesslyAndTheServerKeeps
         Send(c.Datagram);
         stored += c.Stored ? 1 : 0;
     }
-    WaitForReceived(std::size(cases));
+    WaitForSettled(std::size(cases));
 
-    const ReceiverCounts& counts = server_->Receiver().Counts();
+    const ReceiverCounts counts = server_->Receiver().Counts();
     EXPECT_EQ(counts.Stored, stored);
-    EXPECT_EQ(counts.Dropped, std::size(cases) - stored);
+    EXPECT_EQ(counts.Refused, std::size(cases) - stored);
     const Fetched page = Fetch("/top50.asp?size=1");
     ASSERT_EQ(page.Status, 200);
     EXPECT_TRUE(page.Body.contains(Row(1, "&#39;; DROP TABLE scores", 30)));
@@ -212,6 +239,72 @@ TEST_F(ServerTest, TheWelcomePageLinksTheFiveSizesByTheGamesNames) {
     }
     EXPECT_EQ(Fetch("/top50.asp?size=5").Body.contains("No scores for this size yet"), true);
     EXPECT_EQ(Fetch("/admin").Status, 404);
+}
+
+// Whatever a client sends, it gets an answer and a close, never silence on a
+// held connection; and the server goes on serving everyone else.
+TEST_F(ServerTest, MalformedOversizedAndBodyCarryingRequestsAreAnsweredAndClosed) {
+    QByteArray headers;
+    for (int i = 0; i < 200; ++i) headers += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(100, 'v') + "\r\n";
+    struct Case {
+        const char* What;
+        QByteArray Request;
+        const char* Status;
+        bool HalfClose = false;
+    };
+    const Case cases[] = {
+        {"binary junk", QByteArray::fromHex("160301020001000001fc0303") + QByteArray(300, '\x07'), "400"},
+        {"a junk line", QByteArray("\x01\x02garbage\xff\r\n\r\n"), "400"},
+        {"HTTP/0.9", "GET /\r\n", "400"},
+        {"a header line without a colon", "GET / HTTP/1.1\r\nHost: x\r\nno colon here\r\n\r\n", "400"},
+        {"a request line over 16 KiB", "GET /" + QByteArray(20'000, 'a') + " HTTP/1.1\r\n\r\n", "414"},
+        {"an endless request line", "GET /" + QByteArray(8 << 20, 'a'), "414"},
+        {"headers over 16 KiB", "GET / HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n", "431"},
+        {"a body", "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", "413"},
+        {"a bad chunked body", "GET / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n", "413"},
+        {"a form sent", "POST /top50.asp HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\na=b", "405"},
+        {"a request and a half-close", GetRequest("/top50.asp?size=1", ""), "200", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const auto outcome = WhileServing([&] {
+            RawConnection connection(server_->Pages().Port());
+            return connection.Talk(c.Request, 5000, c.HalfClose);
+        });
+        EXPECT_EQ(outcome.StatusLine().left(12), QByteArray("HTTP/1.1 ") + c.Status);
+        EXPECT_TRUE(outcome.ClosedByServer);
+    }
+    EXPECT_EQ(Fetch("/top50.asp?size=2").Status, 200);
+}
+
+TEST_F(ServerTest, AConnectionThatIdlesOrTricklesIsClosedAfterTheTimeout) {
+    const uint16_t port = server_->Pages().Port();
+    const bool idleClosed = WhileServing([port] { return RawConnection(port).Talk("", 5000).ClosedByServer; });
+    const bool trickleClosed = WhileServing([port] {
+        return RawConnection(port).Trickle("GET / HTTP/1.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaa", 50, 5000);
+    });
+    const auto keptAlive = WhileServing([port] { return RawConnection(port).Talk(GetRequest("/", ""), 5000); });
+    EXPECT_TRUE(idleClosed);
+    EXPECT_TRUE(trickleClosed);
+    EXPECT_TRUE(keptAlive.Answer.startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(keptAlive.ClosedByServer);
+}
+
+// Connections past the cap wait to be taken rather than fail, and are served
+// as soon as one of those before them ends.
+TEST_F(ServerTest, ConnectionsBeyondTheCapWaitUntilOneEnds) {
+    options_.Pages.MaxConnections = 2;
+    options_.Pages.Timeout = std::chrono::seconds(10);
+    Restart();
+    const uint16_t port = server_->Pages().Port();
+    auto first = std::make_unique<RawConnection>(port);
+    RawConnection second(port), third(port);
+    ASSERT_TRUE(third.Connected());
+    const auto waiting = WhileServing([&] { return third.Talk(GetRequest("/"), 500); });
+    EXPECT_TRUE(waiting.Answer.isEmpty());
+    first.reset();
+    const auto served = WhileServing([&] { return third.Talk("", 5000); });
+    EXPECT_TRUE(served.Answer.startsWith("HTTP/1.1 200"));
 }
 
 TEST(ServerStartTest, FailsWithAReasonAndItsOwnExitCodeWhenAPortIsTakenOrTheDatabaseWillNotOpen) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "server/ScoreRecord.h"
+
+#include <QString>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+namespace quandrelo::server {
+
+// An accepted record with where and when it arrived.
+struct ReceivedScore {
+    ScoreRecord Record;
+    int64_t ReceivedMs = 0;  // milliseconds since 1970 UTC
+    QString SenderAddress;
+    uint16_t SenderPort = 0;
+};
+
+// A batch is stored as one transaction, all or nothing. Both bounds keep
+// what a crash can lose to one short batch: records read but not yet
+// committed are at most this many, or this old.
+constexpr std::size_t kMostPerBatch = 2000;
+constexpr std::chrono::milliseconds kLongestBatchWait{50};
+
+// Accepted records on their way to the database, every kind in one batch.
+struct RecordBatch {
+    std::vector<ReceivedScore> Scores;
+
+    std::size_t Size() const { return Scores.size(); }
+    bool Empty() const { return Scores.empty(); }
+    void Take(RecordBatch&& later) {
+        Scores.insert(Scores.end(), std::make_move_iterator(later.Scores.begin()),
+                      std::make_move_iterator(later.Scores.end()));
+    }
+};
+
+// Where batches are written: the score database, or a stand-in in tests.
+class BatchStore {
+public:
+    virtual ~BatchStore() = default;
+    // All of the batch or none of it; false with *error when none.
+    virtual bool Store(const RecordBatch& batch, QString* error) = 0;
+};
+
+}  // namespace quandrelo::server
