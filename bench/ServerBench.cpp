@@ -1,18 +1,30 @@
-// Speed of the competition server on loopback. Each figure has a baseline
-// measured in the same run:
+// Speed and robustness of the competition server on loopback. Each figure has
+// a baseline measured in the same run:
 //   BM_ReceiveOnly          a bare loop that only reads the datagrams
-//   BM_ReceiveAndStore      the real receiver, checking and storing durably (SQLite, WAL, synchronous=FULL)
+//   BM_ReceiveAndStore      the real server, checking and storing durably (SQLite, WAL, synchronous=FULL)
 //   BM_SteadyFiveThousandPerSecond   5,000 datagrams/s for 10 s; counters say how many were stored
 //   BM_TopFiftyPage/<rows>  the query and the page for 1,000 (baseline) and 1,000,000 stored scores
+//   BM_PagesBesideIdleCrowd     page latency while 1,000 idle connections are held for 60 s,
+//                               against the same fetches with no crowd
+//   BM_PagesDuringFlood         a full-speed flood of 200,000 datagrams: what the server says it
+//                               dropped, and page latency during it against no flood
+//   BM_MemoryWhateverTheRequest the program's peak memory after hostile requests, against its
+//                               peak after one ordinary page
+//   BM_KilledAtFiftyThousandPerSecond   SIGKILL at a steady 50,000 datagrams/s: how many of those
+//                               sent before the kill were not stored
 
+#include "server/CompetitionServer.h"
 #include "server/Pages.h"
-#include "server/ScoreReceiver.h"
 #include "server/ScoreStore.h"
 #include "GameDatagram.h"
+#include "RawHttp.h"
+#include "RunningServer.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
@@ -24,12 +36,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 using namespace quandrelo::server;
 using quandrelo::testing::GameDatagram;
+using quandrelo::testing::GetRequest;
+using quandrelo::testing::RawConnection;
+using quandrelo::testing::RunningServer;
 
 namespace {
 
@@ -117,27 +134,33 @@ void BM_ReceiveOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceiveOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The whole server in this process, on loopback ports of its own.
 struct StoringServer {
     QTemporaryDir folder;
-    std::unique_ptr<ScoreStore> store;
-    std::unique_ptr<ScoreReceiver> receiver;
+    std::unique_ptr<CompetitionServer> server;
     std::atomic<uint64_t> progress{0};
 
     StoringServer() {
-        DatabaseTarget target;
-        target.FilePath = folder.filePath("scores.sqlite");
-        QString error;
-        store = ScoreStore::Open(target, &error);
-        receiver = std::make_unique<ScoreReceiver>(*store, [] { return QDateTime::currentMSecsSinceEpoch(); });
-        receiver->Listen(QHostAddress::LocalHost, 0, &error);
+        ServerOptions options;
+        options.ScorePort = 0;
+        options.PagePort = 0;
+        options.Database.FilePath = folder.filePath("scores.sqlite");
+        CompetitionServer::Failure failure;
+        server = CompetitionServer::Start(options, &failure);
+        if (!server) qFatal("cannot start the server: %s", qUtf8Printable(failure.Message));
     }
-    // The receiver's counts belong to this thread; the sender sees a copy of
-    // how many were read off the socket, which is what frees the buffer.
+    ~StoringServer() { server->Stop(); }
+    ReceiverCounts Counts() const { return server->Receiver().Counts(); }
+    uint16_t ScorePort() const { return server->Receiver().Port(); }
+    uint16_t PagePort() const { return server->Pages().Port(); }
+
+    // The sender sees how many were read off the socket, which is what frees the buffer.
     bool WaitForStored(uint64_t target, int deadlineMs) {
         return RunUntil(
             [&] {
-                progress.store(receiver->Counts().Received, std::memory_order_relaxed);
-                return receiver->Counts().Stored >= target;
+                const ReceiverCounts counts = Counts();
+                progress.store(counts.Received, std::memory_order_relaxed);
+                return counts.Stored >= target;
             },
             deadlineMs);
     }
@@ -146,17 +169,16 @@ struct StoringServer {
 void BM_ReceiveAndStore(benchmark::State& state) {
     StoringServer server;
     const auto all = Datagrams(kPerBurst);
-    Sender sender(server.receiver->Port());
+    Sender sender(server.ScorePort());
     for (auto _ : state) {
-        const uint64_t base = server.receiver->Counts().Received;
+        const uint64_t base = server.Counts().Received;
         std::thread sending = sender.SendWindowed(all, server.progress, base);
         const bool complete = server.WaitForStored(base + kPerBurst, 20'000);
         sending.join();
         if (!complete) state.SkipWithError("records lost");
     }
     state.SetItemsProcessed(state.iterations() * kPerBurst);
-    QString error;
-    state.counters["stored"] = static_cast<double>(server.store->Count(&error).value_or(-1));
+    state.counters["stored"] = static_cast<double>(server.Counts().Stored);
 }
 BENCHMARK(BM_ReceiveAndStore)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -167,7 +189,7 @@ void BM_SteadyFiveThousandPerSecond(benchmark::State& state) {
     const auto all = Datagrams(kSeconds * kTicksPerSecond * kPerTick);
     for (auto _ : state) {
         StoringServer server;
-        Sender sender(server.receiver->Port());
+        Sender sender(server.ScorePort());
         std::atomic<bool> finished{false};
         std::thread sending([&] {
             auto next = std::chrono::steady_clock::now();
@@ -181,7 +203,7 @@ void BM_SteadyFiveThousandPerSecond(benchmark::State& state) {
         RunUntil([&] { return finished.load(); }, (kSeconds + 5) * 1000);
         sending.join();
         server.WaitForStored(all.size(), 3000);
-        const auto& counts = server.receiver->Counts();
+        const ReceiverCounts counts = server.Counts();
         state.counters["sent"] = static_cast<double>(all.size());
         state.counters["stored"] = static_cast<double>(counts.Stored);
         state.counters["lost"] = static_cast<double>(all.size() - counts.Stored);
@@ -198,7 +220,7 @@ ScoreStore& FilledStore(int rows) {
         DatabaseTarget target;
         target.FilePath = folder->filePath("scores.sqlite");
         QString error;
-        store = ScoreStore::Open(target, &error);
+        store = ScoreStore::Open(target, ScoreStore::Use::Storing, &error);
         std::vector<ReceivedScore> batch;
         batch.reserve(static_cast<std::size_t>(rows));
         uint32_t random = 12345;
@@ -208,7 +230,7 @@ ScoreStore& FilledStore(int rows) {
                               static_cast<int64_t>(random % 200'000) + 1},
                              1'700'000'000'000LL + i, "127.0.0.1", 5554});
         }
-        store->Store(batch, &error);
+        store->Store(RecordBatch{std::move(batch)}, &error);
     }
     return *store;
 }
@@ -224,6 +246,254 @@ void BM_TopFiftyPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TopFiftyPage)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// Page fetches on fresh connections, one after another, timed from connect to close.
+struct Fetches {
+    std::vector<double> Ms;
+    uint64_t Sent = 0, Answered = 0;
+
+    double Percentile(double p) const {
+        if (Ms.empty()) return 0;
+        std::vector<double> sorted = Ms;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(p * static_cast<double>(sorted.size())))];
+    }
+};
+
+// Fetches a page every `gapMs` (0: back to back) until `stop`, on a thread of its own.
+std::thread FetchUntil(uint16_t port, const std::atomic<bool>& stop, int gapMs, Fetches& out) {
+    return std::thread([port, &stop, gapMs, &out] {
+        int size = 0;
+        while (!stop.load()) {
+            size = size % 5 + 1;
+            const auto start = std::chrono::steady_clock::now();
+            const auto outcome =
+                RawConnection(port).Talk(GetRequest("/top50.asp?size=" + QByteArray::number(size)), 5000);
+            ++out.Sent;
+            if (outcome.Answer.startsWith("HTTP/1.1 200")) {
+                ++out.Answered;
+                out.Ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            }
+            if (gapMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+        }
+    });
+}
+
+Fetches FetchFor(uint16_t port, std::chrono::milliseconds period, int gapMs) {
+    Fetches fetches;
+    std::atomic<bool> stop{false};
+    std::thread fetching = FetchUntil(port, stop, gapMs, fetches);
+    RunUntil([] { return false; }, static_cast<int>(period.count()));
+    stop = true;
+    fetching.join();
+    return fetches;
+}
+
+void Report(benchmark::State& state, const char* prefix, const Fetches& fetches) {
+    state.counters[std::string(prefix) + "_fetches"] = static_cast<double>(fetches.Sent);
+    state.counters[std::string(prefix) + "_answered"] = static_cast<double>(fetches.Answered);
+    state.counters[std::string(prefix) + "_p50_ms"] = fetches.Percentile(0.50);
+    state.counters[std::string(prefix) + "_p99_ms"] = fetches.Percentile(0.99);
+}
+
+// 1,000 connections that send nothing, each opened again as soon as the
+// server's timeout closes it, for 60 s; meanwhile a page every 20 ms.
+void BM_PagesBesideIdleCrowd(benchmark::State& state) {
+    constexpr int kCrowd = 1000;
+    for (auto _ : state) {
+        StoringServer server;
+        const uint16_t port = server.PagePort();
+        const Fetches alone = FetchFor(port, std::chrono::seconds(5), 20);
+
+        std::atomic<bool> stop{false};
+        std::atomic<uint64_t> reopened{0};
+        std::thread crowd([&] {
+            std::vector<std::unique_ptr<RawConnection>> held;
+            for (int i = 0; i < kCrowd; ++i) held.push_back(std::make_unique<RawConnection>(port));
+            while (!stop.load()) {
+                for (auto& connection : held) {
+                    if (connection->StillOpen()) continue;
+                    connection = std::make_unique<RawConnection>(port);
+                    ++reopened;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        Fetches beside;
+        std::thread fetching = FetchUntil(port, stop, 20, beside);
+        RunUntil([] { return false; }, 60'000);
+        state.counters["open_at_end"] = server.server->Pages().OpenConnections();
+        stop = true;
+        fetching.join();
+        crowd.join();
+
+        Report(state, "alone", alone);
+        Report(state, "crowd", beside);
+        state.counters["crowd_reopened"] = static_cast<double>(reopened.load());
+        state.counters["p99_ratio"] = beside.Percentile(0.99) / alone.Percentile(0.99);
+    }
+}
+BENCHMARK(BM_PagesBesideIdleCrowd)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// 200,000 datagrams as fast as one thread can send them, with pages fetched
+// back to back meanwhile.
+void BM_PagesDuringFlood(benchmark::State& state) {
+    constexpr int kFlood = 200'000;
+    const auto all = Datagrams(kFlood);
+    for (auto _ : state) {
+        StoringServer server;
+        const Fetches alone = FetchFor(server.PagePort(), std::chrono::seconds(3), 0);
+
+        std::atomic<bool> stop{false};
+        Fetches during;
+        std::thread fetching = FetchUntil(server.PagePort(), stop, 0, during);
+        Sender sender(server.ScorePort());
+        std::atomic<bool> sent{false};
+        const auto start = std::chrono::steady_clock::now();
+        std::thread flooding([&] {
+            for (const QByteArray& datagram : all) sender.Send(datagram);
+            sent = true;
+        });
+        RunUntil([&] { return sent.load(); }, 60'000);
+        const double floodMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        flooding.join();
+        // Until everything read is stored, pages are still fetched beside the work.
+        server.WaitForStored(server.Counts().Received - server.Counts().Refused, 30'000);
+        stop = true;
+        fetching.join();
+
+        const ReceiverCounts counts = server.Counts();
+        state.counters["sent"] = kFlood;
+        state.counters["flood_ms"] = floodMs;
+        state.counters["received"] = static_cast<double>(counts.Received);
+        state.counters["stored"] = static_cast<double>(counts.Stored);
+        state.counters["dropped_by_system"] = static_cast<double>(counts.SystemDrops);
+        state.counters["unaccounted"] = kFlood - static_cast<double>(counts.Received + counts.SystemDrops);
+        Report(state, "alone", alone);
+        Report(state, "flood", during);
+        state.counters["p99_ratio"] = during.Percentile(0.99) / alone.Percentile(0.99);
+    }
+}
+BENCHMARK(BM_PagesDuringFlood)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+double PeakMegabytes(qint64 pid) {
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return -1;
+}
+
+// The program itself, so its memory is its own: one ordinary page, then an
+// endless request line, endless headers, a huge body, and 1,000 connections
+// each holding a header just under the limit.
+void BM_MemoryWhateverTheRequest(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        RunningServer server(folder, {}, 0, QUANDRELO_SERVER_PROGRAM);
+        if (!server.WaitUntilListening()) return state.SkipWithError("the server did not start");
+        const qint64 pid = server.Process().processId();
+        RawConnection(server.PagePort).Talk(GetRequest("/top50.asp?size=1"), 5000);
+        state.counters["ordinary_MB"] = PeakMegabytes(pid);
+
+        const QByteArray endless = QByteArray(64 << 20, 'a');
+        RawConnection(server.PagePort).Talk("GET /" + endless, 20'000);
+        QByteArray headers = "GET / HTTP/1.1\r\n";
+        while (headers.size() < (64 << 20)) headers += "X-Filler: " + QByteArray(1000, 'v') + "\r\n";
+        RawConnection(server.PagePort).Talk(headers, 20'000);
+        RawConnection(server.PagePort).Talk("GET / HTTP/1.1\r\nContent-Length: 1000000000\r\n\r\n" + endless, 20'000);
+        std::vector<std::unique_ptr<RawConnection>> held;
+        const QByteArray almost = "GET / HTTP/1.1\r\nX-Filler: " + QByteArray(16'000, 'v');
+        for (int i = 0; i < 1000; ++i) {
+            held.push_back(std::make_unique<RawConnection>(server.PagePort));
+            held.back()->Talk(almost, 5);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        state.counters["hostile_MB"] = PeakMegabytes(pid);
+        state.counters["ratio"] = state.counters["hostile_MB"] / state.counters["ordinary_MB"];
+        held.clear();
+        server.StopWith(SIGTERM);
+    }
+}
+BENCHMARK(BM_MemoryWhateverTheRequest)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// The UDP socket bound to `port` as /proc/net/udp shows it: bytes queued
+// for reading, and datagrams the system dropped.
+struct SocketQueue {
+    double QueuedBytes = -1;
+    double Dropped = -1;
+};
+SocketQueue QueueOn(uint16_t port) {
+    QFile table("/proc/net/udp");
+    if (!table.open(QIODevice::ReadOnly)) return {};
+    const QByteArray local = ":" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 12 && fields[1].endsWith(local))
+            return {static_cast<double>(fields[4].split(':').last().toLongLong(nullptr, 16)), fields.last().toDouble()};
+    }
+    return {};
+}
+
+// What one queued score datagram takes of a receive buffer, measured on a socket nobody reads.
+double BytesPerQueuedDatagram() {
+    QUdpSocket unread;
+    unread.bind(QHostAddress::LocalHost, 0);
+    Sender sender(unread.localPort());
+    const QByteArray datagram = GameDatagram(1, "Measure", "", 1);
+    for (int i = 0; i < 100; ++i) sender.Send(datagram);
+    return QueueOn(unread.localPort()).QueuedBytes / 100;
+}
+
+// 500 datagrams every 10 ms, numbered by their score, for 3 s; then SIGKILL.
+// A datagram sent and not stored was dropped by the system before the
+// program could read it, was still queued on the socket, or was read but not
+// committed: the last is what the crash lost, the others are counted apart.
+void BM_KilledAtFiftyThousandPerSecond(benchmark::State& state) {
+    constexpr int kPerTick = 500, kTicks = 300;
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        RunningServer server(folder, {}, 0, QUANDRELO_SERVER_PROGRAM);
+        if (!server.WaitUntilListening()) return state.SkipWithError("the server did not start");
+        Sender sender(server.ScorePort);
+        auto next = std::chrono::steady_clock::now();
+        int sent = 0;
+        for (int tick = 0; tick < kTicks; ++tick) {
+            std::this_thread::sleep_until(next);
+            for (int i = 0; i < kPerTick; ++i, ++sent) sender.Send(GameDatagram(1, "Steady", "", sent + 1));
+            next += std::chrono::milliseconds(10);
+        }
+        const double bytesPerDatagram = BytesPerQueuedDatagram();
+        server.Signal(SIGSTOP);
+        const SocketQueue queue = QueueOn(server.ScorePort);
+        server.Signal(SIGKILL);
+        server.Process().waitForFinished(5000);
+
+        int64_t stored = -1, highest = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "killed");
+            db.setDatabaseName(folder.filePath("quandrelo-server/scores.sqlite"));
+            if (db.open()) {
+                QSqlQuery query("SELECT COUNT(*), MAX(score) FROM scores", db);
+                if (query.next()) {
+                    stored = query.value(0).toLongLong();
+                    highest = query.value(1).toLongLong();
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase("killed");
+        state.counters["sent"] = sent;
+        state.counters["stored"] = static_cast<double>(stored);
+        const double queued = queue.QueuedBytes / bytesPerDatagram;
+        const double lost = static_cast<double>(sent - stored) - queue.Dropped - queued;
+        state.counters["dropped_by_system"] = queue.Dropped;
+        state.counters["queued_on_socket"] = queued;
+        state.counters["read_not_committed"] = lost;
+        state.counters["read_not_committed_ms_at_50k"] = lost / 50.0;
+        state.counters["newest_stored_behind_last_sent"] = static_cast<double>(sent - highest);
+    }
+}
+BENCHMARK(BM_KilledAtFiftyThousandPerSecond)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

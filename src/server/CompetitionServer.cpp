@@ -42,9 +42,9 @@ std::unique_ptr<CompetitionServer> CompetitionServer::Start(const ServerOptions&
         return nullptr;
     }
 
-    server->pages_ = PageServer::Listen(options.Bind, options.PagePort, options.Pages, &reason);
+    server->pages_ = PageServer::Listen(options.PageBind, options.PagePort, options.Pages, &reason);
     if (!server->pages_) {
-        *failure = {QString("cannot serve pages on HTTP %1: %2").arg(Where(options.Bind, options.PagePort), reason),
+        *failure = {QString("cannot serve pages on HTTP %1: %2").arg(Where(options.PageBind, options.PagePort), reason),
                     kExitPortInUse};
         return nullptr;
     }

@@ -20,11 +20,14 @@ struct ReceivedScore {
     uint16_t SenderPort = 0;
 };
 
-// A batch is stored as one transaction, all or nothing. Both bounds keep
-// what a crash can lose to one short batch: records read but not yet
-// committed are at most this many, or this old.
+// A batch is stored as one transaction, all or nothing, and is handed over
+// to be stored when it holds this many records or its oldest has waited
+// this long. Records read but not yet committed are at most two batches, one
+// being committed and one filling: that is what a crash can lose. Past that
+// the receiver leaves datagrams in the socket's buffer until a commit ends.
 constexpr std::size_t kMostPerBatch = 2000;
 constexpr std::chrono::milliseconds kLongestBatchWait{50};
+constexpr std::size_t kMostUncommitted = 2 * kMostPerBatch;
 
 // Accepted records on their way to the database, every kind in one batch.
 struct RecordBatch {

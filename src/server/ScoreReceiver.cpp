@@ -14,13 +14,17 @@ namespace {
 // Enough for a few seconds of a busy competition while a commit syncs to disk.
 constexpr int kWantedReceiveBuffer = 4 * 1024 * 1024;
 // A wake-up reads at most this many before the event loop runs again.
-constexpr int kMostPerWakeUp = 2000;
+constexpr std::size_t kMostPerWakeUp = 2000;
+// At the stop, what is still queued is read up to this many, so that a
+// sender that never stops cannot hold the stop back.
+constexpr uint64_t kMostReadAtStop = 100'000;
 
 }  // namespace
 
 ScoreReceiver::ScoreReceiver(StoringWorker& worker, Clock clock, QObject* parent)
     : QObject(parent), worker_(worker), clock_(std::move(clock)) {
     connect(&socket_, &QUdpSocket::readyRead, this, &ScoreReceiver::ReadPending);
+    connect(&worker_, &StoringWorker::Committed, this, &ScoreReceiver::ReadPending);
     sealTimer_.setSingleShot(true);
     sealTimer_.setInterval(kLongestBatchWait);
     connect(&sealTimer_, &QTimer::timeout, this, &ScoreReceiver::Seal);
@@ -42,11 +46,17 @@ int ScoreReceiver::ReceiveBufferBytes() const {
 }
 
 void ScoreReceiver::ReadPending() {
+    const std::size_t uncommitted = worker_.Snapshot().Waiting + batch_.Size();
+    if (uncommitted < kMostUncommitted) Read(std::min<std::size_t>(kMostUncommitted - uncommitted, kMostPerWakeUp));
+    if (!batch_.Empty() && worker_.Idle()) Seal();
+}
+
+void ScoreReceiver::Read(std::size_t most) {
     // One more than a record, so a longer datagram reads as too long.
     char buffer[kScoreRecordLength + 1];
     QHostAddress sender;
     quint16 senderPort = 0;
-    for (int read = 0; read < kMostPerWakeUp && socket_.hasPendingDatagrams(); ++read) {
+    for (std::size_t read = 0; read < most && socket_.hasPendingDatagrams(); ++read) {
         const qint64 length = socket_.readDatagram(buffer, sizeof buffer, &sender, &senderPort);
         if (length < 0) break;
         ++received_;
@@ -59,7 +69,6 @@ void ScoreReceiver::ReadPending() {
         batch_.Scores.push_back({std::move(*parsed.Record), clock_(), sender.toString(), senderPort});
         if (batch_.Size() >= kMostPerBatch) Seal();
     }
-    if (!batch_.Empty() && worker_.Idle()) Seal();
 }
 
 void ScoreReceiver::Seal() {
@@ -88,17 +97,15 @@ ReceiverCounts ScoreReceiver::Counts() const {
     counts.RefusedBy = refusedBy_;
     counts.Refused = std::accumulate(refusedBy_.begin(), refusedBy_.end(), uint64_t{0},
                                      [](uint64_t sum, const auto& reason) { return sum + reason.second; });
-    counts.Lost = storing.Lost;
     counts.Waiting = storing.Waiting + batch_.Size();
     counts.SystemDrops = SystemDrops();
     return counts;
 }
 
 void ScoreReceiver::Drain() {
-    // Bounded, so a sender that never stops cannot hold the stop back.
-    for (uint64_t start = received_; socket_.hasPendingDatagrams() && received_ - start < StoringWorker::kMostWaiting;) {
+    for (uint64_t start = received_; socket_.hasPendingDatagrams() && received_ - start < kMostReadAtStop;) {
         const uint64_t before = received_;
-        ReadPending();
+        Read(kMostPerWakeUp);
         if (received_ == before) break;
     }
     Seal();

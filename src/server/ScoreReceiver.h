@@ -20,7 +20,6 @@ struct ReceiverCounts {
     uint64_t Stored = 0;       // committed to the database
     uint64_t Refused = 0;      // refused by the record check
     std::map<std::string, uint64_t> RefusedBy;  // by the fault's description
-    uint64_t Lost = 0;         // accepted, but given up after the database kept failing
     uint64_t Waiting = 0;      // accepted, not yet committed
     uint64_t SystemDrops = 0;  // dropped by the system before they could be read: the receive buffer was full
 };
@@ -28,6 +27,8 @@ struct ReceiverCounts {
 // Takes score datagrams off a UDP socket, checks each and hands the good ones
 // to the storing worker in short batches: at once when the worker is free,
 // else when a batch is full or its oldest record has waited kLongestBatchWait.
+// It stops reading while kMostUncommitted records wait to be committed, and
+// reads on after the next commit.
 class ScoreReceiver : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +50,7 @@ public:
 
 private:
     void ReadPending();
+    void Read(std::size_t most);
     void Seal();
     uint64_t SystemDrops() const;
 

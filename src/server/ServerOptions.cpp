@@ -28,6 +28,8 @@ void DescribeOptions(QCommandLineParser& parser) {
          "port"},
         {"bind", "Address to listen on (default 127.0.0.1; 0.0.0.0 for every network of this machine).",
          "address"},
+        {"http-bind", "Address for the pages alone (default: the --bind address); 127.0.0.1 behind a reverse proxy.",
+         "address"},
         {"max-connections",
          QString("Page connections served at once; more wait their turn (default %1, or fewer if the "
                  "descriptor limit leaves less room).")
@@ -61,8 +63,13 @@ std::variant<ServerOptions, QString> ReadServerOptions(const QCommandLineParser&
         options.ConnectionCapChosen = true;
     }
 
-    if (parser.isSet("bind") && !options.Bind.setAddress(parser.value("bind")))
-        return QString("--bind needs an IP address such as 127.0.0.1 or 0.0.0.0, not \"%1\"").arg(parser.value("bind"));
+    for (const char* name : {"bind", "http-bind"}) {
+        if (parser.isSet(name) && !QHostAddress().setAddress(parser.value(name)))
+            return QString("--%1 needs an IP address such as 127.0.0.1 or 0.0.0.0, not \"%2\"").arg(name, parser.value(name));
+    }
+    if (parser.isSet("bind")) options.Bind.setAddress(parser.value("bind"));
+    options.PageBind = options.Bind;
+    if (parser.isSet("http-bind")) options.PageBind.setAddress(parser.value("http-bind"));
 
     const QString database = parser.isSet("database") ? parser.value("database") : DefaultDatabaseFile();
     auto target = ParseDatabaseArgument(database);

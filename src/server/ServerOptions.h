@@ -19,6 +19,9 @@ struct ServerOptions {
     // Loopback unless told otherwise: a server reachable from the network is
     // a choice its owner makes (--bind 0.0.0.0), not a surprise.
     QHostAddress Bind = QHostAddress::LocalHost;
+    // The pages' own address when they sit behind a reverse proxy while the
+    // scores come from the network; Bind when not set.
+    QHostAddress PageBind = QHostAddress::LocalHost;
     uint16_t ScorePort = kDefaultScorePort;  // UDP; 0 picks a free port
     uint16_t PagePort = kDefaultPagePort;    // HTTP; 0 picks a free port
     DatabaseTarget Database;

@@ -31,12 +31,6 @@ void StoringWorker::Submit(RecordBatch batch) {
         std::lock_guard lock(mutex_);
         queued_ += batch.Size();
         queue_.push_back(std::move(batch));
-        // The oldest give way: they have waited longest for a database that keeps failing.
-        while (queued_ + inFlight_ > kMostWaiting && queue_.size() > 1) {
-            queued_ -= queue_.front().Size();
-            counts_.Lost += queue_.front().Size();
-            queue_.pop_front();
-        }
     }
     wake_.notify_one();
 }
@@ -93,12 +87,11 @@ void StoringWorker::Run() {
             queue_.push_front(std::move(batch));
         }
         inFlight_ = 0;
-        if (stored == wasFailing) {
-            lock.unlock();
-            if (stored) emit StoreRecovered();
-            else emit StoreFailed(reason);
-            lock.lock();
-        }
+        lock.unlock();
+        if (stored && wasFailing) emit StoreRecovered();
+        if (!stored && !wasFailing) emit StoreFailed(reason);
+        if (stored) emit Committed();
+        lock.lock();
         if (stored) continue;
         if (finishing_) break;
         wake_.wait_for(lock, retry_, [this] { return finishing_; });

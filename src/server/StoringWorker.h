@@ -20,7 +20,8 @@ namespace quandrelo::server {
 // the score socket nor the pages ever wait for the database: a commit's sync,
 // or a lock another program holds, stalls only this thread. A batch that
 // fails stays first in line and is tried again a second later; waiting
-// batches are joined into transactions of up to kMostPerBatch records.
+// batches are joined into transactions of up to kMostPerBatch records. The
+// receiver keeps what waits here bounded (kMostUncommitted).
 class StoringWorker : public QObject {
     Q_OBJECT
 public:
@@ -28,12 +29,8 @@ public:
 
     struct Counts {
         uint64_t Stored = 0;      // committed
-        uint64_t Lost = 0;        // given up: the database failed while more than kMostWaiting waited
         std::size_t Waiting = 0;  // handed over, not yet committed
     };
-
-    // While the database fails, accepted records wait in memory up to this many.
-    static constexpr std::size_t kMostWaiting = 200'000;
 
     explicit StoringWorker(std::chrono::milliseconds retry = std::chrono::seconds(1), QObject* parent = nullptr);
     ~StoringWorker() override;
@@ -53,6 +50,8 @@ public:
     void Finish();
 
 signals:
+    // Emitted from the worker's thread after each commit.
+    void Committed();
     // Emitted from the worker's thread when storing starts failing, and when
     // it works again.
     void StoreFailed(const QString& reason);

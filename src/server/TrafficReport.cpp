@@ -24,7 +24,7 @@ QString DescribeTotals(const ReceiverCounts& counts) {
         .arg(counts.Received)
         .arg(counts.Stored)
         .arg(counts.Refused)
-        .arg(counts.Lost + counts.Waiting)
+        .arg(counts.Waiting)
         .arg(counts.SystemDrops);
 }
 
@@ -35,13 +35,11 @@ QString DescribeRefusals(const std::map<std::string, uint64_t>& refusedBy) {
 
 QString DescribeChange(const ReceiverCounts& before, const ReceiverCounts& now) {
     const uint64_t received = now.Received - before.Received, stored = now.Stored - before.Stored,
-                   refused = now.Refused - before.Refused, drops = now.SystemDrops - before.SystemDrops,
-                   lost = now.Lost - before.Lost;
-    if (received + stored + refused + drops + lost == 0) return {};
+                   refused = now.Refused - before.Refused, drops = now.SystemDrops - before.SystemDrops;
+    if (received + stored + refused + drops == 0) return {};
     QString line = QString("%1 received, %2 stored, %3 refused").arg(received).arg(stored).arg(refused);
     if (refused > 0) line += " (" + RefusalParts(now.RefusedBy, before.RefusedBy).join(", ") + ")";
     if (drops > 0) line += QString(", %1 dropped by the system (receive buffer full)").arg(drops);
-    if (lost > 0) line += QString(", %1 given up while the database failed").arg(lost);
     if (now.Waiting > 0) line += QString(", %1 waiting to be stored").arg(now.Waiting);
     return line;
 }

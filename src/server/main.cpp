@@ -22,9 +22,10 @@ int Fail(const QString& text, int code) {
 }
 
 QString PageAddress(const ServerOptions& options, uint16_t port) {
-    QString host = options.Bind.toString();
-    if (options.Bind == QHostAddress::AnyIPv4 || options.Bind == QHostAddress::Any) host = "<this machine>";
-    else if (options.Bind.protocol() == QAbstractSocket::IPv6Protocol) host = "[" + host + "]";
+    const QHostAddress& bind = options.PageBind;
+    QString host = bind.toString();
+    if (bind == QHostAddress::AnyIPv4 || bind == QHostAddress::Any) host = "<this machine>";
+    else if (bind.protocol() == QAbstractSocket::IPv6Protocol) host = "[" + host + "]";
     return QString("http://%1:%2/").arg(host).arg(port);
 }
 
@@ -88,5 +89,5 @@ int main(int argc, char* argv[]) {
     const ReceiverCounts counts = server->Receiver().Counts();
     SayNote("stopped: " + DescribeTotals(counts));
     if (const QString refusals = DescribeRefusals(counts.RefusedBy); !refusals.isEmpty()) SayNote(refusals);
-    return counts.Lost + counts.Waiting == 0 ? kExitOk : kExitDatabase;
+    return counts.Waiting == 0 ? kExitOk : kExitDatabase;
 }

@@ -46,6 +46,12 @@ public:
     RawConnection(RawConnection&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
 
     bool Connected() const { return fd_ >= 0; }
+    // Connected, and the server has not closed its side.
+    bool StillOpen() const {
+        char peek;
+        const ssize_t got = fd_ < 0 ? 0 : ::recv(fd_, &peek, 1, MSG_PEEK | MSG_DONTWAIT);
+        return got > 0 || (got < 0 && errno == EAGAIN);
+    }
 
     // Sends `request` (stopping early once the server answers, as the rest is
     // moot then), half-closes if asked, and reads until the server closes or

@@ -5,6 +5,7 @@
 #include "GameDatagram.h"
 #include "PrivatePostgres.h"
 #include "RawHttp.h"
+#include "RunningServer.h"
 #include "ServerTestApplication.h"
 
 #include <QDir>
@@ -27,63 +28,9 @@
 using quandrelo::testing::GameDatagram;
 using quandrelo::testing::GetRequest;
 using quandrelo::testing::RawConnection;
+using quandrelo::testing::RunningServer;
 
 namespace {
-
-// One run of the program with a private data folder and ports of its own.
-class RunningServer {
-public:
-    // A descriptor limit other than 0 is set for the program alone, soft and hard.
-    explicit RunningServer(const QTemporaryDir& folder, QStringList extra = {}, rlim_t descriptorLimit = 0) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", folder.path());
-        process_.setProcessEnvironment(environment);
-        if (descriptorLimit != 0) {
-            process_.setChildProcessModifier([descriptorLimit] {
-                const rlimit limit{descriptorLimit, descriptorLimit};
-                ::setrlimit(RLIMIT_NOFILE, &limit);
-            });
-        }
-        process_.start(QUANDRELO_SERVER_PROGRAM, QStringList{"--udp-port", "0", "--http-port", "0"} + extra);
-    }
-    ~RunningServer() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-
-    // Reads the start-up lines until both ports are known.
-    bool WaitUntilListening() {
-        QElapsedTimer clock;
-        clock.start();
-        const QRegularExpression udp("UDP \\S+ port (\\d+)"), http("pages at http://\\S+:(\\d+)/");
-        while ((ScorePort == 0 || PagePort == 0) && clock.elapsed() < 10'000) {
-            if (!process_.waitForReadyRead(200) && process_.state() == QProcess::NotRunning) return false;
-            output_ += QString::fromUtf8(process_.readAllStandardOutput());
-            if (const auto match = udp.match(output_); match.hasMatch()) ScorePort = match.captured(1).toUShort();
-            if (const auto match = http.match(output_); match.hasMatch()) PagePort = match.captured(1).toUShort();
-        }
-        return ScorePort != 0 && PagePort != 0;
-    }
-
-    // Ends the program with a signal and returns what it printed from then on.
-    QString StopWith(int signalNumber) {
-        Signal(signalNumber);
-        process_.waitForFinished(10'000);
-        return output_ + QString::fromUtf8(process_.readAllStandardOutput());
-    }
-
-    QString Errors() { return QString::fromUtf8(process_.readAllStandardError()); }
-    void Signal(int signalNumber) { ::kill(static_cast<pid_t>(process_.processId()), signalNumber); }
-    QProcess& Process() { return process_; }
-    uint16_t ScorePort = 0;
-    uint16_t PagePort = 0;
-
-private:
-    QProcess process_;
-    QString output_;
-};
 
 int64_t CountStored(const QString& file) {
     int64_t count = -1;
@@ -139,6 +86,8 @@ TEST(ServerProgramTest, RefusesBadArgumentsAndUnusableResourcesWithAMessageAndAn
     const Case cases[] = {
         {{"--udp-port", "70000"}, 64, "--udp-port needs a port number"},
         {{"--bind", "nowhere"}, 64, "--bind needs an IP address"},
+        {{"--http-bind", "::1::"}, 64, "--http-bind needs an IP address"},
+        {{"--max-connections", "0"}, 64, "--max-connections needs a count"},
         {{"--database", "postgresql://player:secret@localhost/scores"}, 64, "~/.pgpass"},
         {{"--database", "postgresql://player@localhost/scores?options=-c%20x"}, 64, "not supported"},
         {{"--database", "mysql://localhost/scores"}, 64, "unknown kind of database URL"},
