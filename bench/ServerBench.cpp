@@ -205,7 +205,10 @@ void BM_SteadyFiveThousandPerSecond(benchmark::State& state) {
         server.WaitForStored(all.size(), 3000);
         const ReceiverCounts counts = server.Counts();
         state.counters["sent"] = static_cast<double>(all.size());
+        state.counters["received"] = static_cast<double>(counts.Received);
         state.counters["stored"] = static_cast<double>(counts.Stored);
+        state.counters["waiting"] = static_cast<double>(counts.Waiting);
+        state.counters["dropped_by_system"] = static_cast<double>(counts.SystemDrops);
         state.counters["lost"] = static_cast<double>(all.size() - counts.Stored);
     }
 }

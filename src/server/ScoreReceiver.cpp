@@ -1,10 +1,5 @@
 #include "server/ScoreReceiver.h"
 
-#include <QVariant>
-
-#include <linux/sock_diag.h>
-#include <sys/socket.h>
-
 #include <numeric>
 
 namespace quandrelo::server {
@@ -23,50 +18,53 @@ constexpr uint64_t kMostReadAtStop = 100'000;
 
 ScoreReceiver::ScoreReceiver(StoringWorker& worker, Clock clock, QObject* parent)
     : QObject(parent), worker_(worker), clock_(std::move(clock)) {
-    connect(&socket_, &QUdpSocket::readyRead, this, &ScoreReceiver::ReadPending);
-    connect(&worker_, &StoringWorker::Committed, this, &ScoreReceiver::ReadPending);
+    connect(&worker_, &StoringWorker::Committed, this, &ScoreReceiver::OnCommitted);
     sealTimer_.setSingleShot(true);
     sealTimer_.setInterval(kLongestBatchWait);
     connect(&sealTimer_, &QTimer::timeout, this, &ScoreReceiver::Seal);
 }
 
 bool ScoreReceiver::Listen(const QHostAddress& address, uint16_t port, QString* error) {
-    if (!socket_.bind(address, port, QAbstractSocket::DontShareAddress)) {
-        *error = socket_.errorString();
-        return false;
-    }
-    socket_.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kWantedReceiveBuffer);
+    if (!socket_.Bind(address, port, error)) return false;
+    socket_.AskForReceiveBuffer(kWantedReceiveBuffer);
+    readable_ = std::make_unique<QSocketNotifier>(socket_.Descriptor(), QSocketNotifier::Read);
+    connect(readable_.get(), &QSocketNotifier::activated, this, &ScoreReceiver::ReadPending);
     return true;
 }
 
-uint16_t ScoreReceiver::Port() const { return socket_.localPort(); }
+uint16_t ScoreReceiver::Port() const { return socket_.Port(); }
 
-int ScoreReceiver::ReceiveBufferBytes() const {
-    return socket_.socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
-}
+int ScoreReceiver::ReceiveBufferBytes() const { return socket_.ReceiveBufferBytes(); }
 
 void ScoreReceiver::ReadPending() {
     const std::size_t uncommitted = worker_.Snapshot().Waiting + batch_.Size();
+    // Enough waits to be committed: the rest stays in the socket's buffer,
+    // and reading goes on after the next commit.
+    readable_->setEnabled(uncommitted < kMostUncommitted);
     if (uncommitted < kMostUncommitted) Read(std::min<std::size_t>(kMostUncommitted - uncommitted, kMostPerWakeUp));
     if (!batch_.Empty() && worker_.Idle()) Seal();
+}
+
+void ScoreReceiver::OnCommitted() {
+    if (readable_ && !readable_->isEnabled()) ReadPending();
+    else if (!batch_.Empty() && worker_.Idle()) Seal();
 }
 
 void ScoreReceiver::Read(std::size_t most) {
     // One more than a record, so a longer datagram reads as too long.
     char buffer[kScoreRecordLength + 1];
-    QHostAddress sender;
-    quint16 senderPort = 0;
-    for (std::size_t read = 0; read < most && socket_.hasPendingDatagrams(); ++read) {
-        const qint64 length = socket_.readDatagram(buffer, sizeof buffer, &sender, &senderPort);
-        if (length < 0) break;
+    for (std::size_t read = 0; read < most; ++read) {
+        std::optional<DatagramSocket::Datagram> datagram = socket_.Receive(buffer, sizeof buffer);
+        if (!datagram) break;
         ++received_;
-        ParsedRecord parsed = ParseScoreRecord(std::string_view(buffer, static_cast<std::size_t>(length)));
+        ParsedRecord parsed = ParseScoreRecord(std::string_view(buffer, datagram->Length));
         if (!parsed.Record) {
             ++refusedBy_[DescribeFault(parsed.Fault)];
             continue;
         }
         if (batch_.Empty()) sealTimer_.start();
-        batch_.Scores.push_back({std::move(*parsed.Record), clock_(), sender.toString(), senderPort});
+        batch_.Scores.push_back(
+            {std::move(*parsed.Record), clock_(), std::move(datagram->SenderAddress), datagram->SenderPort});
         if (batch_.Size() >= kMostPerBatch) Seal();
     }
 }
@@ -75,18 +73,6 @@ void ScoreReceiver::Seal() {
     sealTimer_.stop();
     worker_.Submit(std::move(batch_));
     batch_ = {};
-}
-
-uint64_t ScoreReceiver::SystemDrops() const {
-    // The socket's own drop counter, readable at any time; a counter carried
-    // by each datagram would miss the drops after the last one read.
-    uint32_t memory[SK_MEMINFO_VARS] = {};
-    socklen_t length = sizeof memory;
-    const auto descriptor = static_cast<int>(socket_.socketDescriptor());
-    if (descriptor < 0 || ::getsockopt(descriptor, SOL_SOCKET, SO_MEMINFO, memory, &length) != 0 ||
-        length <= SK_MEMINFO_DROPS * sizeof(uint32_t))
-        return 0;
-    return memory[SK_MEMINFO_DROPS];
 }
 
 ReceiverCounts ScoreReceiver::Counts() const {
@@ -98,12 +84,12 @@ ReceiverCounts ScoreReceiver::Counts() const {
     counts.Refused = std::accumulate(refusedBy_.begin(), refusedBy_.end(), uint64_t{0},
                                      [](uint64_t sum, const auto& reason) { return sum + reason.second; });
     counts.Waiting = storing.Waiting + batch_.Size();
-    counts.SystemDrops = SystemDrops();
+    counts.SystemDrops = socket_.SystemDrops();
     return counts;
 }
 
 void ScoreReceiver::Drain() {
-    for (uint64_t start = received_; socket_.hasPendingDatagrams() && received_ - start < kMostReadAtStop;) {
+    for (uint64_t start = received_; received_ - start < kMostReadAtStop;) {
         const uint64_t before = received_;
         Read(kMostPerWakeUp);
         if (received_ == before) break;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "server/DatagramSocket.h"
 #include "server/RecordBatch.h"
 #include "server/StoringWorker.h"
 
 #include <QHostAddress>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace quandrelo::server {
@@ -52,11 +54,12 @@ private:
     void ReadPending();
     void Read(std::size_t most);
     void Seal();
-    uint64_t SystemDrops() const;
+    void OnCommitted();
 
     StoringWorker& worker_;
     Clock clock_;
-    mutable QUdpSocket socket_;  // reading an option is not const in Qt
+    DatagramSocket socket_;
+    std::unique_ptr<QSocketNotifier> readable_;
     QTimer sealTimer_;
     RecordBatch batch_;
     uint64_t received_ = 0;

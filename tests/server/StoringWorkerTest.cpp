@@ -101,6 +101,27 @@ TEST(StoringWorkerTest, WhileTheDatabaseIsBusyLittleIsReadAndWhatIsWaitsInShortB
     for (std::size_t size : gate->Batches) EXPECT_LE(size, kMostPerBatch);
 }
 
+// Bursts with pauses between them, as games end: every one is stored
+// without a stop to flush them, however reads and commits interleave.
+TEST(StoringWorkerTest, BurstsAreStoredAsTheyComeWithoutAStop) {
+    quandrelo::testing::ServerTestApplication();
+    auto gate = std::make_shared<Gate>();
+    auto worker = StartWorker(gate);
+    ScoreReceiver receiver(*worker, [] { return int64_t{1}; });
+    QString error;
+    ASSERT_TRUE(receiver.Listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
+
+    constexpr int kBursts = 60, kPerBurst = 50;
+    QUdpSocket sender;
+    const QByteArray datagram = GameDatagram(2, "Burst", "", 10);
+    for (int burst = 0; burst < kBursts; ++burst) {
+        for (int i = 0; i < kPerBurst; ++i) sender.writeDatagram(datagram, QHostAddress::LocalHost, receiver.Port());
+        RunEventsUntil([] { return false; }, 5);
+    }
+    EXPECT_TRUE(RunEventsUntil([&] { return receiver.Counts().Stored == kBursts * kPerBurst; }));
+    receiver.Drain();
+}
+
 TEST(StoringWorkerTest, AFailingDatabaseIsTriedAgainAndReportedOnceUntilTheStopGivesUp) {
     quandrelo::testing::ServerTestApplication();
     struct Case {

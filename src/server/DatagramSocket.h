@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace quandrelo::server {
+
+// A UDP socket read directly, without Qt's socket layer: the reader alone
+// decides when to read, and may leave datagrams waiting in the receive
+// buffer without the notifications being switched off behind its back.
+class DatagramSocket {
+public:
+    DatagramSocket() = default;
+    ~DatagramSocket();
+    DatagramSocket(const DatagramSocket&) = delete;
+    DatagramSocket& operator=(const DatagramSocket&) = delete;
+
+    // Port 0 picks a free port. "::" takes IPv4 senders too.
+    bool Bind(const QHostAddress& address, uint16_t port, QString* error);
+    void AskForReceiveBuffer(int bytes);
+
+    int Descriptor() const { return descriptor_; }
+    uint16_t Port() const;
+    // What the system granted for the receive buffer, in bytes.
+    int ReceiveBufferBytes() const;
+    // Datagrams the system dropped because the receive buffer was full.
+    uint64_t SystemDrops() const;
+
+    struct Datagram {
+        std::size_t Length = 0;  // at most the buffer's size; a longer datagram is cut
+        QString SenderAddress;
+        uint16_t SenderPort = 0;
+    };
+    // The next datagram into `buffer`, or nothing when none waits.
+    std::optional<Datagram> Receive(char* buffer, std::size_t size);
+
+private:
+    int descriptor_ = -1;
+};
+
+}  // namespace quandrelo::server
