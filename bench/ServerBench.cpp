@@ -360,8 +360,14 @@ void BM_PagesDuringFlood(benchmark::State& state) {
         RunUntil([&] { return sent.load(); }, 60'000);
         const double floodMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         flooding.join();
-        // Until everything read is stored, pages are still fetched beside the work.
-        server.WaitForStored(server.Counts().Received - server.Counts().Refused, 30'000);
+        // Until every datagram is read or known dropped, and all read are stored,
+        // pages are still fetched beside the work.
+        RunUntil(
+            [&] {
+                const ReceiverCounts counts = server.Counts();
+                return counts.Received + counts.SystemDrops == kFlood && counts.Stored == counts.Received;
+            },
+            30'000);
         stop = true;
         fetching.join();
 
