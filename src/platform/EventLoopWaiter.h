@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+
+#include "game/GameWatcher.h"
+
+class QEventLoop;
+
+namespace quandrelo {
+
+// Waits between the turns of a watched game in an event loop of its own, so
+// the window stays alive: the player's click or key that stops the game, a
+// menu command, or closing the window all run inside the wait.
+class EventLoopWaiter final : public TurnWaiter {
+public:
+    void WaitWhileHandlingEvents(int milliseconds) override;
+    void StopWaiting() override;
+
+private:
+    QPointer<QEventLoop> loop_;
+};
+
+}  // namespace quandrelo
