@@ -93,7 +93,9 @@ TEST(BoardCodeTest, goldenCodesGiveTheirBoardsCellForCell) {
         ASSERT_TRUE(read.Code) << read.Error;
         EXPECT_EQ(*read.Code, golden.code);
         const BoardGrid board = MakeBoard(golden.code);
-        if (!golden.rows.empty()) EXPECT_EQ(Rows(board), golden.rows);
+        if (!golden.rows.empty()) {
+            EXPECT_EQ(Rows(board), golden.rows);
+        }
         EXPECT_EQ(CellPrint(board), golden.print);
     }
 }
