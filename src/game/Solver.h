@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "game/FastGame.h"
+#include "game/Ports.h"
+
+namespace quandrelo {
+
+// A way to play a game to its end from some position.
+struct SolverLine {
+    // The cells to click, in order, each on the board as it stands at that turn.
+    std::vector<BoardCell> Moves;
+    int32_t Total = 0;       // the final total the game ends with
+    bool Complete = false;   // the board ends empty
+
+    bool operator==(const SolverLine&) const = default;
+};
+
+struct SolverOptions {
+    // How long to search. The search does a fixed amount of work for it, so
+    // the same seed and time give the same line; the clock only cuts a search
+    // short that runs well over its time on a slow or busy machine.
+    double Seconds = 1.0;
+    uint64_t Seed = 1;
+    // Searches run side by side, each with its own seed and the whole time.
+    int Threads = 1;
+};
+
+// Lets other threads follow a search and stop it. The search publishes every
+// line better than the last; any thread may ask for the best so far.
+class SolverControl {
+public:
+    void RequestStop() { stop_.store(true, std::memory_order_relaxed); }
+    bool StopRequested() const { return stop_.load(std::memory_order_relaxed); }
+
+    std::optional<SolverLine> BestSoFar() const;
+    // Called on a search thread with each better line, under the control's
+    // lock: keep it short.
+    void OnImprovement(std::function<void(const SolverLine&)> callback);
+
+    // Offers a line; keeps it when it is the best so far.
+    void Offer(const SolverLine& line);
+
+private:
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    std::optional<SolverLine> best_;
+    std::function<void(const SolverLine&)> onImprovement_;
+};
+
+// The best line the search finds from `position` within the options' time;
+// never worse than playing the largest group every turn. The clock is read
+// only to cut an overlong search short. Throws std::invalid_argument for a
+// board that is not settled.
+SolverLine Solve(const SolverPosition& position, const SolverOptions& options, Clock& clock,
+                 SolverControl* control = nullptr);
+
+}  // namespace quandrelo

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/SimplePlayers.h"
+#include "game/Solver.h"
+#include "support/RecordingPorts.h"
+
+namespace quandrelo::testing {
+namespace {
+
+// The clock never moves: only the work budget ends a search, as on a machine
+// with time to spare, so even a sanitizer build finds the same lines.
+class StoppedClock final : public Clock {
+public:
+    int64_t Milliseconds() override { return 1000; }
+};
+
+// Tiny budgets keep the suite fast; 2 ms of work is a few beams on a medium board.
+constexpr double kShortSearch = 0.002;
+
+SolverPosition PositionOf(const GameFixture& fixture) {
+    return {fixture.state.Board, fixture.state.SizeOption, fixture.state.BlockTypes, fixture.state.OneBombs,
+            fixture.state.Score};
+}
+
+// Plays the line with the game's own rules from the position and checks that
+// every click is a useful turn and that the game ends on the last one with
+// the line's total.
+::testing::AssertionResult ReplaysToItsTotal(const SolverPosition& position, const SolverLine& line) {
+    GameFixture fixture(position.SizeOption, static_cast<uint8_t>(position.BlockTypes));
+    fixture.state.Board = position.Board;
+    fixture.state.OneBombs = position.OneBombs;
+    fixture.state.Score = position.Score;
+    fixture.state.GameInProgress = true;
+    fixture.game.CheckGameEnd();
+    for (size_t turn = 0; turn < line.Moves.size(); ++turn) {
+        const BoardCell cell = line.Moves[turn];
+        if (!fixture.state.GameInProgress)
+            return ::testing::AssertionFailure() << "the game ended before turn " << turn + 1;
+        const BoardGrid before = fixture.state.Board;
+        fixture.Click(cell.Column, cell.Row);
+        if (fixture.state.Board == before)
+            return ::testing::AssertionFailure() << "turn " << turn + 1 << " at " << cell.Column << "," << cell.Row
+                                                 << " changed nothing";
+    }
+    if (fixture.state.GameInProgress) return ::testing::AssertionFailure() << "the game goes on after the line";
+    const GameResult& result = fixture.fake.results.back();
+    if (result.Total != line.Total || result.Complete != line.Complete)
+        return ::testing::AssertionFailure() << "the game ends with " << result.Total
+                                             << (result.Complete ? " complete" : " incomplete") << ", the line says "
+                                             << line.Total << (line.Complete ? " complete" : " incomplete");
+    return ::testing::AssertionSuccess();
+}
+
+// A fresh board of the size and types, dealt by the game from a seed.
+SolverPosition DealtPosition(int16_t size, uint8_t types, uint64_t seed) {
+    GameFixture fixture(size, types);
+    fixture.fake.generator.seed(seed);
+    fixture.game.NewGame();
+    return PositionOf(fixture);
+}
+
+TEST(SolverTest, linesReplayWithTheGamesRulesToTheTotalsTheSolverReports) {
+    StoppedClock clock;
+    std::vector<SolverPosition> positions = {DealtPosition(1, 3, 1), DealtPosition(1, 5, 2), DealtPosition(2, 4, 3)};
+    // A game under way: points scored, one-bombs spent.
+    SolverPosition underWay = DealtPosition(2, 6, 4);
+    underWay.OneBombs = 1;
+    underWay.Score = 321;
+    positions.push_back(underWay);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const SolverLine line = Solve(positions[i], {kShortSearch, 7, 1}, clock);
+        EXPECT_TRUE(ReplaysToItsTotal(positions[i], line)) << "position " << i;
+        EXPECT_GE(line.Total, PlayLargestGroupFirst(positions[i]).Total) << "position " << i;
+    }
+}
+
+TEST(SolverTest, findsTheOrderThatClearsWhereTheLargestGroupFirstDoesNot) {
+    GameFixture fixture(1, 3);
+    // Clearing the four 1s first strands a 2 and a 1; clearing the two 2s
+    // first joins every 1 into one group.
+    fixture.SetBoard({"1.",
+                      "21",
+                      "21",
+                      "11"});
+    const SolverPosition position = PositionOf(fixture);
+    ASSERT_FALSE(PlayLargestGroupFirst(position).Complete);
+
+    StoppedClock clock;
+    const SolverLine line = Solve(position, {kShortSearch, 1, 1}, clock);
+    ASSERT_EQ(line.Moves.size(), 2u);
+    EXPECT_EQ(position.Board.At(line.Moves[0].Column, line.Moves[0].Row), 2) << "the 2s first";
+    EXPECT_TRUE(line.Complete);
+    EXPECT_EQ(line.Total, 3 + 15 + 500);
+    EXPECT_TRUE(ReplaysToItsTotal(position, line));
+}
+
+TEST(SolverTest, aGameWithOneGroupLeftEndsAfterItAndAFinishedGameHasNoMoves) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        int16_t oneBombs;
+        size_t moves;
+        int32_t total;
+        bool complete;
+    } const cases[] = {
+        {"one group, no one-bomb", {"12", "11"}, 0, 1, 6 - 20, false},
+        {"one group and a one-bomb for the lone block", {"12", "11"}, 1, 2, 6 + 500, true},
+        {"no group and no one-bomb", {"12", "21"}, 0, 0, -80, false},
+    };
+    StoppedClock clock;
+    for (const Case& c : cases) {
+        GameFixture fixture(1, 3);
+        fixture.SetBoard(c.rows);
+        fixture.state.OneBombs = c.oneBombs;
+        const SolverPosition position = PositionOf(fixture);
+        const SolverLine line = Solve(position, {kShortSearch, 1, 1}, clock);
+        EXPECT_EQ(line.Moves.size(), c.moves) << c.what;
+        EXPECT_EQ(line.Total, c.total) << c.what;
+        EXPECT_EQ(line.Complete, c.complete) << c.what;
+        EXPECT_TRUE(ReplaysToItsTotal(position, line)) << c.what;
+    }
+}
+
+TEST(SolverTest, theSameSeedAndTimeGiveTheSameLineAlsoOnTwoThreads) {
+    StoppedClock clock;
+    const SolverPosition position = DealtPosition(2, 5, 11);
+    for (const int threads : {1, 2}) {
+        const SolverOptions options{kShortSearch, 42, threads};
+        const SolverLine first = Solve(position, options, clock);
+        EXPECT_EQ(Solve(position, options, clock), first) << threads << " thread(s)";
+    }
+}
+
+TEST(SolverTest, aSearchStoppedAtOnceOrFromAnotherThreadGivesAWholeLegalLine) {
+    StoppedClock clock;
+    const SolverPosition position = DealtPosition(2, 4, 5);
+
+    SolverControl stoppedAtOnce;
+    stoppedAtOnce.RequestStop();
+    const SolverLine first = Solve(position, {60, 1, 1}, clock, &stoppedAtOnce);
+    EXPECT_TRUE(ReplaysToItsTotal(position, first));
+
+    // A search of a minute, stopped by another thread once it has a line.
+    SolverControl control;
+    std::jthread watcher([&] {
+        while (!control.BestSoFar()) std::this_thread::yield();
+        control.RequestStop();
+    });
+    const SolverLine stopped = Solve(position, {60, 1, 2}, clock, &control);
+    EXPECT_TRUE(ReplaysToItsTotal(position, stopped));
+    EXPECT_EQ(control.BestSoFar()->Total, stopped.Total) << "the best so far is what the search returns";
+}
+
+}  // namespace
+}  // namespace quandrelo::testing
