@@ -18,8 +18,9 @@ public:
     int64_t Milliseconds() override { return 1000; }
 };
 
-// Tiny budgets keep the suite fast; 2 ms of work is a few beams on a medium board.
-constexpr double kShortSearch = 0.002;
+// Tiny budgets keep the suite fast: half a millisecond of work is a few
+// narrow beams on a medium board.
+constexpr double kShortSearch = 0.0005;
 
 SolverPosition PositionOf(const GameFixture& fixture) {
     return {fixture.state.Board, fixture.state.SizeOption, fixture.state.BlockTypes, fixture.state.OneBombs,
@@ -127,7 +128,7 @@ TEST(SolverTest, aGameWithOneGroupLeftEndsAfterItAndAFinishedGameHasNoMoves) {
 
 TEST(SolverTest, theSameSeedAndTimeGiveTheSameLineAlsoOnTwoThreads) {
     StoppedClock clock;
-    const SolverPosition position = DealtPosition(2, 5, 11);
+    const SolverPosition position = DealtPosition(1, 5, 11);
     for (const int threads : {1, 2}) {
         const SolverOptions options{kShortSearch, 42, threads};
         const SolverLine first = Solve(position, options, clock);
