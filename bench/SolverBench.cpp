@@ -31,15 +31,11 @@ public:
     }
 };
 
-SolverPosition StartOf(const BoardSet& set, int index) {
-    return {SolverBoard(set, index), set.SizeOption, set.BlockTypes, static_cast<int16_t>(set.BlockTypes), 0};
-}
-
 // One iteration plays one board of the set, the boards in turn.
 void PlayTheSet(benchmark::State& state, const BoardSet& set,
                 const std::function<SolverLine(const SolverPosition&, int)>& play) {
     std::vector<SolverPosition> positions;
-    for (int index = 0; index < kBoardsPerSet; ++index) positions.push_back(StartOf(set, index));
+    for (int index = 0; index < kBoardsPerSet; ++index) positions.push_back(SolverStart(set, index));
     double totals = 0;
     double cleared = 0;
     int next = 0;
@@ -75,7 +71,7 @@ void RegisterSets() {
 
 // A turn on the search's board: copy the game, click a group, settle.
 void BM_TurnFast(benchmark::State& state) {
-    const FastGame start(StartOf(SolverBoardSets()[1], 0));
+    const FastGame start(SolverStart(SolverBoardSets()[1], 0));
     const BoardGrid grid = start.Board().ToGrid();
     FastGame game = start;
     for (auto _ : state) {
@@ -88,7 +84,7 @@ BENCHMARK(BM_TurnFast);
 
 // The same turn played by the game, silently and without pauses.
 void BM_TurnByTheGame(benchmark::State& state) {
-    const SolverPosition start = StartOf(SolverBoardSets()[1], 0);
+    const SolverPosition start = SolverStart(SolverBoardSets()[1], 0);
     GameState game;
     Options options;
     LifetimeCounters counters;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/BoardGrid.h"
+#include "game/FastGame.h"
 #include "game/SizeTable.h"
 #include "game/SolverRandom.h"
 
@@ -32,6 +33,11 @@ inline BoardGrid SolverBoard(const BoardSet& set, int index) {
         for (int row = 1; row <= board.Height(); ++row)
             board.Set(column, row, static_cast<uint8_t>(1 + random.Below(static_cast<uint32_t>(set.BlockTypes))));
     return board;
+}
+
+// A new game on that board: every one-bomb left, no points yet.
+inline SolverPosition SolverStart(const BoardSet& set, int index) {
+    return {SolverBoard(set, index), set.SizeOption, set.BlockTypes, static_cast<int16_t>(set.BlockTypes), 0};
 }
 
 }  // namespace quandrelo::bench

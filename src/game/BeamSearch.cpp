@@ -23,7 +23,7 @@ constexpr int kBlocksLeftForAnyOneBomb = 15;
 constexpr double kTieNoise = 1.0;
 // Work charged for copying a game and playing a click on it, beyond the
 // blocks looked at.
-constexpr uint64_t kWorkPerChild = 16;
+constexpr uint64_t kWorkPerChild = 100;
 
 using TypeCounts = std::array<int, SettledBoard::kMaxBlockType + 1>;
 

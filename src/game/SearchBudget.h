@@ -17,7 +17,7 @@ class SearchBudget {
 public:
     // Work per second of search time, set so that a second of work takes a
     // little under a second on one core of an ordinary desktop.
-    static constexpr double kWorkPerSecond = 110e6;
+    static constexpr double kWorkPerSecond = 180e6;
     // The clock ends a search that has run this much longer than its time.
     static constexpr double kClockCapFactor = 1.5;
     static constexpr int64_t kClockCapSlackMs = 50;
