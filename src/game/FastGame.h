@@ -38,9 +38,7 @@ public:
 
     // The final total of the game once it is over.
     int32_t FinalTotal() const;
-    // What a complete game earns on this board before its one-bombs, and what
-    // each one-bomb left adds to it.
-    int32_t CompleteBonus() const { return completeBonus_; }
+    // What each one-bomb left adds to the total of a complete game.
     int32_t OneBombValue() const { return oneBombValue_; }
 
 private:
@@ -49,7 +47,6 @@ private:
     int16_t oneBombs_ = 0;
     int16_t sizeOption_ = 0;
     int blockTypes_ = 0;
-    int32_t completeBonus_ = 0;
     int32_t oneBombValue_ = 0;
 };
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "game/BackgroundSolver.h"
 #include "game/SimplePlayers.h"
 #include "game/Solver.h"
 #include "support/RecordingPorts.h"
@@ -154,6 +157,25 @@ TEST(SolverTest, aSearchStoppedAtOnceOrFromAnotherThreadGivesAWholeLegalLine) {
     const SolverLine stopped = Solve(position, {60, 1, 2}, clock, &control);
     EXPECT_TRUE(ReplaysToItsTotal(position, stopped));
     EXPECT_EQ(control.BestSoFar()->Total, stopped.Total) << "the best so far is what the search returns";
+}
+
+TEST(SolverTest, aBackgroundSearchOffersLegalLinesAndStopsWithItsOwner) {
+    StoppedClock clock;
+    const SolverPosition position = DealtPosition(2, 4, 6);
+    std::atomic<bool> started = false;
+    std::optional<SolverLine> seen;
+    {
+        // A search of a minute, given up as soon as it has a line.
+        BackgroundSolver solver(position, {60, 1, 1}, clock, [&] { started = true; });
+        while (!(seen = solver.BestSoFar())) std::this_thread::yield();
+        EXPECT_FALSE(solver.Finished());
+    }
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(ReplaysToItsTotal(position, *seen));
+
+    BackgroundSolver finishing(position, {kShortSearch, 1, 1}, clock);
+    while (!finishing.Finished()) std::this_thread::yield();
+    EXPECT_TRUE(ReplaysToItsTotal(position, *finishing.BestSoFar()));
 }
 
 }  // namespace
