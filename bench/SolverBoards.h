@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/BoardGrid.h"
+#include "game/BoardCode.h"
 #include "game/FastGame.h"
-#include "game/SizeTable.h"
-#include "game/SolverRandom.h"
 
 namespace quandrelo::bench {
 
@@ -23,21 +21,16 @@ inline const std::vector<BoardSet>& SolverBoardSets() {
     return sets;
 }
 
-// Board `index` of a set: the same board on every machine and in every run.
-inline BoardGrid SolverBoard(const BoardSet& set, int index) {
-    const auto size = LookUpSize(set.SizeOption);
-    SolverRandom random(0x51554E44ull ^ static_cast<uint64_t>(set.SizeOption) << 40 ^
-                        static_cast<uint64_t>(set.BlockTypes) << 48 ^ static_cast<uint64_t>(index));
-    BoardGrid board(size->Width, size->Height);
-    for (int column = 1; column <= board.Width(); ++column)
-        for (int row = 1; row <= board.Height(); ++row)
-            board.Set(column, row, static_cast<uint8_t>(1 + random.Below(static_cast<uint32_t>(set.BlockTypes))));
-    return board;
+// The code of board `index` of a set: its size and types, numbered index + 1,
+// so a set is the same boards on every machine and in every run.
+inline BoardCode SolverBoardCode(const BoardSet& set, int index) {
+    return {set.SizeOption, static_cast<uint8_t>(set.BlockTypes), static_cast<uint64_t>(index) + 1, std::nullopt};
 }
 
 // A new game on that board: every one-bomb left, no points yet.
 inline SolverPosition SolverStart(const BoardSet& set, int index) {
-    return {SolverBoard(set, index), set.SizeOption, set.BlockTypes, static_cast<int16_t>(set.BlockTypes), 0};
+    return {MakeBoard(SolverBoardCode(set, index)), set.SizeOption, set.BlockTypes,
+            static_cast<int16_t>(set.BlockTypes), 0};
 }
 
 }  // namespace quandrelo::bench

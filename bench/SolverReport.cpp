@@ -4,8 +4,9 @@
 //
 //   quandrelo-solver-report [--seconds S] [--boards N] [--first I] [--threads T] [--seed N]
 //                           [--sets a,b,...] [--verbose] [--ignore-clock]
-// --first picks other boards than the measured sets' (say 1000), for trying
-// changes to the search without fitting it to the sets.
+// The sets are the boards of codes numbered 1 to 50; --first picks others
+// (say 1000 for the numbers 1001 on), for trying changes to the search
+// without fitting it to the sets.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -98,7 +99,8 @@ int Run(int argc, char** argv) {
             const SolverLine best = Timed(solver, [&] { return Solve(position, options, clock); });
             belowGreedy += best.Total < greedyLine.Total;
             if (verbose)
-                std::fprintf(stderr, "%s #%d: solver %d%s in %zu moves, greedy %d%s\n", set.Name, index, best.Total,
+                std::fprintf(stderr, "%s %s: solver %d%s in %zu moves, greedy %d%s\n", set.Name,
+                             FormatBoardCode(SolverBoardCode(set, index)).c_str(), best.Total,
                              best.Complete ? " cleared" : "", best.Moves.size(), greedyLine.Total,
                              greedyLine.Complete ? " cleared" : "");
         }

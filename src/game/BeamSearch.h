@@ -8,7 +8,7 @@
 #include "game/FastGame.h"
 #include "game/SearchBudget.h"
 #include "game/Solver.h"
-#include "game/SolverRandom.h"
+#include "game/SplitMix64.h"
 
 namespace quandrelo {
 
@@ -62,7 +62,7 @@ private:
 
     const SolverPosition& start_;
     SearchBudget& budget_;
-    SolverRandom random_;
+    SplitMix64 random_;
     SolverControl* control_;
     std::optional<SolverLine> best_;
 

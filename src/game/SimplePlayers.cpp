@@ -4,7 +4,7 @@
 
 #include "game/BoardGroups.h"
 #include "game/LineRecorder.h"
-#include "game/SolverRandom.h"
+#include "game/SplitMix64.h"
 
 namespace quandrelo {
 
@@ -33,7 +33,7 @@ SolverLine PlayLargestGroupFirst(const SolverPosition& position) {
 }
 
 SolverLine PlayAtRandom(const SolverPosition& position, uint64_t seed) {
-    SolverRandom random(seed);
+    SplitMix64 random(seed);
     return PlayToTheEnd(position, [&](const std::vector<BoardGroup>& options) -> const BoardGroup& {
         return options[random.Below(static_cast<uint32_t>(options.size()))];
     });

@@ -6,7 +6,7 @@
 #include "game/BoardGroups.h"
 #include "game/FastGame.h"
 #include "game/GroupPreview.h"
-#include "game/SolverRandom.h"
+#include "game/SplitMix64.h"
 #include "support/RecordingPorts.h"
 
 namespace quandrelo::testing {
@@ -28,7 +28,7 @@ TEST(FastGamePropertyTest, gamesPlayedFastAndByTheGameStayTheSameToTheirTotals) 
     for (const Setting& setting : settings) {
         GameFixture fixture(setting.size, setting.types);
         fixture.fake.generator.seed(static_cast<uint64_t>(setting.size * 10 + setting.types));
-        SolverRandom clicks(static_cast<uint64_t>(setting.size * 100 + setting.types));
+        SplitMix64 clicks(static_cast<uint64_t>(setting.size * 100 + setting.types));
         for (int gameNumber = 1; gameNumber <= setting.games; ++gameNumber) {
             SCOPED_TRACE("size " + std::to_string(setting.size) + ", " + std::to_string(setting.types) +
                          " types, game " + std::to_string(gameNumber));

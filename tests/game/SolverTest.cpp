@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/BackgroundSolver.h"
+#include "game/BoardCode.h"
+#include "game/GameRecord.h"
 #include "game/SimplePlayers.h"
 #include "game/Solver.h"
 #include "support/RecordingPorts.h"
@@ -21,9 +23,9 @@ public:
     int64_t Milliseconds() override { return 1000; }
 };
 
-// Tiny budgets keep the suite fast: half a millisecond of work is a few
-// narrow beams on a medium board.
-constexpr double kShortSearch = 0.0005;
+// Tiny budgets keep the suite fast: three milliseconds of work is a beam or
+// two on a medium board.
+constexpr double kShortSearch = 0.003;
 
 SolverPosition PositionOf(const GameFixture& fixture) {
     return {fixture.state.Board, fixture.state.SizeOption, fixture.state.BlockTypes, fixture.state.OneBombs,
@@ -59,12 +61,13 @@ SolverPosition PositionOf(const GameFixture& fixture) {
     return ::testing::AssertionSuccess();
 }
 
-// A fresh board of the size and types, dealt by the game from a seed.
-SolverPosition DealtPosition(int16_t size, uint8_t types, uint64_t seed) {
-    GameFixture fixture(size, types);
-    fixture.fake.generator.seed(seed);
-    fixture.game.NewGame();
-    return PositionOf(fixture);
+// The start of the game on the board of a code.
+SolverPosition StartOf(const BoardCode& code) {
+    return {MakeBoard(code), code.SizeOption, code.BlockTypes, code.BlockTypes, 0};
+}
+
+SolverPosition DealtPosition(int16_t size, uint8_t types, uint64_t number) {
+    return StartOf({size, types, number, std::nullopt});
 }
 
 TEST(SolverTest, linesReplayWithTheGamesRulesToTheTotalsTheSolverReports) {
@@ -75,11 +78,29 @@ TEST(SolverTest, linesReplayWithTheGamesRulesToTheTotalsTheSolverReports) {
     underWay.OneBombs = 1;
     underWay.Score = 321;
     positions.push_back(underWay);
+    int searchedBetter = 0;
     for (size_t i = 0; i < positions.size(); ++i) {
         const SolverLine line = Solve(positions[i], {kShortSearch, 7, 1}, clock);
         EXPECT_TRUE(ReplaysToItsTotal(positions[i], line)) << "position " << i;
-        EXPECT_GE(line.Total, PlayLargestGroupFirst(positions[i]).Total) << "position " << i;
+        const int32_t greedy = PlayLargestGroupFirst(positions[i]).Total;
+        EXPECT_GE(line.Total, greedy) << "position " << i;
+        searchedBetter += line.Total > greedy;
     }
+    EXPECT_GT(searchedBetter, 0) << "lines the search found, not only the largest-group-first line";
+}
+
+TEST(SolverTest, aLineFromTheStartOfACodesBoardIsAGameRecordThatReplaysToItsTotal) {
+    StoppedClock clock;
+    const BoardCode code{2, 5, 12345, std::nullopt};
+    const SolverLine line = Solve(StartOf(code), {kShortSearch, 1, 1}, clock);
+    GameRecord record{code, {}};
+    for (const BoardCell cell : line.Moves) record.Turns.push_back(RecordedTurn::Click(cell.Column, cell.Row));
+
+    const Replay replay = ReplayGameRecord(record);
+    ASSERT_TRUE(replay.Legal()) << replay.Error;
+    ASSERT_TRUE(replay.Result);
+    EXPECT_EQ(replay.Result->Total, line.Total);
+    EXPECT_EQ(replay.Result->Complete, line.Complete);
 }
 
 TEST(SolverTest, findsTheOrderThatClearsWhereTheLargestGroupFirstDoesNot) {
