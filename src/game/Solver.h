@@ -56,8 +56,9 @@ private:
 
 // The best line the search finds from `position` within the options' time;
 // never worse than playing the largest group every turn. The clock is read
-// only to cut an overlong search short. Throws std::invalid_argument for a
-// board that is not settled.
+// only to cut an overlong search short; with more than one thread it is read
+// from each. Throws std::invalid_argument for a board that is not settled or
+// holds a value that is no block type.
 SolverLine Solve(const SolverPosition& position, const SolverOptions& options, Clock& clock,
                  SolverControl* control = nullptr);
 
