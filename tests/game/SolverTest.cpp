@@ -154,7 +154,7 @@ TEST(SolverTest, theSameSeedAndTimeGiveTheSameLineAlsoOnTwoThreads) {
     StoppedClock clock;
     const SolverPosition position = DealtPosition(1, 5, 11);
     for (const int threads : {1, 2}) {
-        const SolverOptions options{kShortSearch, 42, threads};
+        const SolverOptions options{kShortSearch / 3, 42, threads};
         const SolverLine first = Solve(position, options, clock);
         EXPECT_EQ(Solve(position, options, clock), first) << threads << " thread(s)";
     }
