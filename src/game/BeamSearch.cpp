@@ -11,9 +11,9 @@ namespace {
 
 // The estimate of a game's final total, beyond its score: a one-bomb left is
 // worth its reward, a type down to one block will cost a one-bomb, a lone
-// block is likely to cost something, and blocks of one type could still join
-// into a group that scores the triangle of their number.
-constexpr double kLoneBlockCost = 200;
+// block may come to cost one (a tenth of one, by the odds), and blocks of one
+// type could still join into a group that scores the triangle of their number.
+constexpr double kLoneBlockShareOfOneBomb = 0.1;
 constexpr double kTypePotentialShare = 0.05;
 // One-bombs are worth so much that the search tries them on lone blocks only
 // when it may need them: no group is left, the block is the last of its type,
@@ -129,7 +129,8 @@ double BeamSearch::Estimate(const FastGame& game) const {
         lastOfType += count == 1;
     }
     return game.Score() + static_cast<double>(game.OneBombs() - lastOfType) * game.OneBombValue() +
-           kTypePotentialShare * potential - kLoneBlockCost * static_cast<double>(groups_.LoneBlocks().size());
+           kTypePotentialShare * potential -
+           kLoneBlockShareOfOneBomb * game.OneBombValue() * static_cast<double>(groups_.LoneBlocks().size());
 }
 
 void BeamSearch::KeepBest(size_t width) {
