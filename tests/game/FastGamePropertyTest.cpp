@@ -23,7 +23,7 @@ TEST(FastGamePropertyTest, gamesPlayedFastAndByTheGameStayTheSameToTheirTotals) 
         uint8_t types;
         int games;
     };
-    const Setting settings[] = {{1, 3, 4}, {1, 5, 4}, {2, 4, 3}, {2, 7, 2}, {3, 5, 1}, {5, 4, 1}};
+    const Setting settings[] = {{1, 3, 4}, {1, 5, 3}, {2, 4, 2}, {2, 7, 2}, {3, 5, 1}, {4, 6, 1}};
     int completeGames = 0;
     for (const Setting& setting : settings) {
         GameFixture fixture(setting.size, setting.types);

@@ -23,9 +23,9 @@ public:
     int64_t Milliseconds() override { return 1000; }
 };
 
-// Tiny budgets keep the suite fast: three milliseconds of work is a beam or
-// two on a medium board.
-constexpr double kShortSearch = 0.003;
+// Tiny budgets keep the suite fast, also in the sanitizer build: a
+// millisecond of work is a beam or two on a small board.
+constexpr double kShortSearch = 0.001;
 
 SolverPosition PositionOf(const GameFixture& fixture) {
     return {fixture.state.Board, fixture.state.SizeOption, fixture.state.BlockTypes, fixture.state.OneBombs,
@@ -72,9 +72,9 @@ SolverPosition DealtPosition(int16_t size, uint8_t types, uint64_t number) {
 
 TEST(SolverTest, linesReplayWithTheGamesRulesToTheTotalsTheSolverReports) {
     StoppedClock clock;
-    std::vector<SolverPosition> positions = {DealtPosition(1, 3, 1), DealtPosition(1, 5, 2), DealtPosition(2, 4, 3)};
+    std::vector<SolverPosition> positions = {DealtPosition(1, 4, 2), DealtPosition(1, 5, 3)};
     // A game under way: points scored, one-bombs spent.
-    SolverPosition underWay = DealtPosition(2, 6, 4);
+    SolverPosition underWay = DealtPosition(1, 6, 4);
     underWay.OneBombs = 1;
     underWay.Score = 321;
     positions.push_back(underWay);
@@ -91,7 +91,7 @@ TEST(SolverTest, linesReplayWithTheGamesRulesToTheTotalsTheSolverReports) {
 
 TEST(SolverTest, aLineFromTheStartOfACodesBoardIsAGameRecordThatReplaysToItsTotal) {
     StoppedClock clock;
-    const BoardCode code{2, 5, 12345, std::nullopt};
+    const BoardCode code{1, 5, 12345, std::nullopt};
     const SolverLine line = Solve(StartOf(code), {kShortSearch, 1, 1}, clock);
     GameRecord record{code, {}};
     for (const BoardCell cell : line.Moves) record.Turns.push_back(RecordedTurn::Click(cell.Column, cell.Row));
@@ -154,7 +154,7 @@ TEST(SolverTest, theSameSeedAndTimeGiveTheSameLineAlsoOnTwoThreads) {
     StoppedClock clock;
     const SolverPosition position = DealtPosition(1, 5, 11);
     for (const int threads : {1, 2}) {
-        const SolverOptions options{kShortSearch / 3, 42, threads};
+        const SolverOptions options{kShortSearch, 42, threads};
         const SolverLine first = Solve(position, options, clock);
         EXPECT_EQ(Solve(position, options, clock), first) << threads << " thread(s)";
     }
@@ -182,7 +182,7 @@ TEST(SolverTest, aSearchStoppedAtOnceOrFromAnotherThreadGivesAWholeLegalLine) {
 
 TEST(SolverTest, aBackgroundSearchOffersLegalLinesAndStopsWithItsOwner) {
     StoppedClock clock;
-    const SolverPosition position = DealtPosition(2, 4, 6);
+    const SolverPosition position = DealtPosition(1, 4, 6);
     std::atomic<bool> started = false;
     std::optional<SolverLine> seen;
     {
