@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as the settings file, loads every stored value from
 // it, stores other values, writes the text and reads it again. Every value
-// stored must read back, every key that is not ours must keep its value, an
+// stored must read back, every key that is not ours must keep its value, the
+// online addresses must be there and keep every value a player chose, an
 // untouched text must come back byte for byte, and a second save of the same
 // values must change nothing.
 #include <QByteArrayView>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -134,6 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QHash<QString, bool> ours;
     for (const StoredValue& value : StoredValueTable()) ours.insert(Folded(value.Section, value.ReadKey), true);
     ours.insert(Folded(kRawSection, QStringLiteral("Raw")), true);
+    // An online address is kept as the player wrote it, unless it is a default
+    // of an earlier version, which gives way to today's.
+    std::vector<QString> onlineExpected;
+    for (const OnlineSettings::Key& key : OnlineSettings::Keys()) {
+        ours.insert(Folded(OnlineSettings::Section(), key.Name), true);
+        const std::optional<QString> before = document.Value(OnlineSettings::Section(), key.Name);
+        onlineExpected.push_back(before && !key.IsFormerDefault(*before) ? *before : key.Default);
+    }
     QHash<QString, std::pair<IniDocument::Entry, QString>> foreign;
     for (const IniDocument::Entry& entry : document.Entries()) {
         const QString folded = Folded(entry.section, entry.key);
@@ -171,8 +181,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else Check(againStore.Read(value.Section, value.Key, {}) == expected, "a written value did not read back");
     }
     Check(again.Value(kRawSection, u"Raw") == raw, "a raw value did not read back");
-    for (const OnlineSettings::Key& key : OnlineSettings::Keys())
-        Check(againStore.Contains(OnlineSettings::Section(), key.Name), "an online key is missing");
+    for (size_t index = 0; index < OnlineSettings::Keys().size(); ++index)
+        Check(again.Value(OnlineSettings::Section(), OnlineSettings::Keys()[index].Name) == onlineExpected[index],
+              "an online address is missing or not what the player wrote");
     for (const auto& [entry, value] : foreign)
         Check(again.Value(entry.section, entry.key) == value, "a key that is not ours lost its value");
 
