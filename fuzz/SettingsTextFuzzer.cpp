@@ -56,10 +56,9 @@ QString Folded(const QString& section, const QString& key) {
 
 const QString kRawSection = QStringLiteral("Fuzz raw value");
 
-// Texts cut from the input. The input itself holds no control characters (it
-// would not be read), so two of the three forms reach them another way: bytes
-// from 0x80 up stand for U+0000 onwards, or byte pairs are UTF-16 code units
-// (lone surrogates and all).
+// Texts cut from the input. Two of the three forms reach control characters
+// even where the input holds none: bytes from 0x80 up stand for U+0000
+// onwards, or byte pairs are UTF-16 code units (lone surrogates and all).
 class Source {
 public:
     explicit Source(QByteArrayView bytes)
@@ -126,11 +125,11 @@ void StoreOtherValues(Records& records, Source& source) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
-    // Anything else is set aside unread by the store.
-    if (bytes.size() > kMaxSettingsFileBytes || !LooksLikeSettingsText(bytes)) return 0;
-
+    if (bytes.size() > kMaxSettingsFileBytes) return 0;
     const SettingsText decoded = DecodeSettingsText(bytes);
     IniDocument document = IniDocument::Parse(decoded.text);
+    // Anything else is set aside unread by the store.
+    if (!IsSettingsText(decoded.text, document)) return 0;
     Check(document.Serialise() == decoded.text, "an untouched text did not come back as it was");
 
     QHash<QString, bool> ours;
@@ -164,11 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.Write(kRawSection, u"Raw", raw);
 
     const QByteArray written = EncodeSettingsText(document.Serialise(), decoded.byteOrderMark);
-    Check(LooksLikeSettingsText(written), "a saved file no longer looks like text");
     const SettingsText reread = DecodeSettingsText(written);
     Check(reread.text == document.Serialise() && reread.byteOrderMark == decoded.byteOrderMark,
           "a saved file does not decode to the text written");
     IniDocument again = IniDocument::Parse(reread.text);
+    Check(IsSettingsText(reread.text, again), "a saved file would be set aside at the next start");
 
     DocumentStore againStore{again};
     Records read;

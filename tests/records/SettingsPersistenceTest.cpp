@@ -233,12 +233,16 @@ void PrintTo(const DamagedValue& value, std::ostream* out) { *out << value.name;
 
 class DamagedValues : public ::testing::TestWithParam<DamagedValue> {};
 
-TEST_P(DamagedValues, giveTheDefaultOrTheValueMeant) {
+TEST_P(DamagedValues, giveTheDefaultOrTheValueMeantAndTheFileIsNotSetAside) {
     SettingsFixture fixture;
     FillWithNonDefaults(fixture.records);
     fixture.WriteFile(GetParam().file);
     fixture.Load();
     GetParam().check(fixture.records);
+
+    fixture.Save();
+    EXPECT_FALSE(QFileInfo::exists(fixture.path + ".bak"));
+    EXPECT_TRUE(fixture.records.fake.messages.empty());
 }
 
 const DamagedValue kDamagedValues[] = {
@@ -255,6 +259,26 @@ const DamagedValue kDamagedValues[] = {
          EXPECT_EQ(r.highScores.At(1, 1).Score, 0);
          EXPECT_EQ(r.counters.ClearTimes, -2147483647 - 1);
      }},
+    // A hand edit or an older copy can leave a raw control character in a
+    // value, or a crash a few NULs: the rest of the file still counts.
+    {"aRawControlCharacterInAValue", "[User]\nName=Eve\x1B[31m\nSizeOption=4\n[Stats]\nGamesStarted=12\n",
+     [](const GameFixture& r) {
+         EXPECT_EQ(r.options.PlayerName, "Eve\x1B[31m");
+         EXPECT_EQ(r.state.SizeOption, 4);
+         EXPECT_EQ(r.counters.GamesStarted, 12);
+     }},
+    {"twoNulsOnALineOfTheirOwn", QByteArrayLiteral("[User]\nSizeOption=4\n\0\0\n[Stats]\n5HighScore1=900\nGamesStarted=12\n"),
+     [](const GameFixture& r) {
+         EXPECT_EQ(r.state.SizeOption, 4);
+         EXPECT_EQ(r.highScores.At(1, 5).Score, 900);
+         EXPECT_EQ(r.counters.GamesStarted, 12);
+     }},
+    {"nulsBeforeAHeaderAndAKey", QByteArrayLiteral("[User]\nSizeOption=4\n\0\0[Stats]\n\x01\x02GamesStarted=12\n"),
+     [](const GameFixture& r) { EXPECT_EQ(r.state.SizeOption, 4); EXPECT_EQ(r.counters.GamesStarted, 12); }},
+    {"nulsInANumberGiveItsDefaultAlone", QByteArrayLiteral("[Stats]\nGamesStarted=1\0\0\nClearTimes=7\n"),
+     [](const GameFixture& r) { EXPECT_EQ(r.counters.GamesStarted, 0); EXPECT_EQ(r.counters.ClearTimes, 7); }},
+    {"nulsAfterTheLastLine", QByteArrayLiteral("[Stats]\nGamesStarted=12\n\0\0\0\0"),
+     [](const GameFixture& r) { EXPECT_EQ(r.counters.GamesStarted, 12); }},
     {"blanksAroundNamesAndValues", "[ stats ]\n  GamesStarted =  41 \n",
      [](const GameFixture& r) { EXPECT_EQ(r.counters.GamesStarted, 41); }},
     {"flagsInAnyCaseButNothingElse", "[User]\nAnimate=tRUE\nCompeteOnline=no\n",
