@@ -36,6 +36,9 @@ struct StoredValue {
     QString Default;  // the stored text meant when the key is absent or unusable
     bool Loaded = true;
     int64_t Lowest = INT64_MIN, Highest = INT64_MAX;  // accepted whole numbers, within the field's width
+    // A whole number beyond those ends reads as the nearer end rather than as
+    // unusable: a count past what its field holds stays the largest it can be.
+    bool Clamped = false;
     bool (*Accepts)(const QString& text) = nullptr;   // a further rule for a text
     StoredField (*Field)(const StoredRecords& records, int rank, int size) = nullptr;
     int Rank = 0, Size = 0;  // of a high-score entry, handed to Field

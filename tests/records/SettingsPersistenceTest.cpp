@@ -61,7 +61,7 @@ void FillWithNonDefaults(GameFixture& records) {
     for (int size = 1; size <= 5; ++size)
         for (int rank = 1; rank <= 10; ++rank)
             records.highScores.At(rank, size) = {"p" + std::to_string(size * 100 + rank), 100000 - size * 100 - rank};
-    records.counters = {2147483647, 11, 7, 1234, 99, 32767, -4, -2147483647 - 1};
+    records.counters = {2147483647, 11, 7, 1234, 99, 32767, 4, -2147483647 - 1};
 }
 
 TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysInOrderThenTheOnlineAddresses) {
@@ -252,12 +252,23 @@ const DamagedValue kDamagedValues[] = {
      [](const GameFixture& r) { EXPECT_EQ(r.state.SizeOption, 2); EXPECT_EQ(r.state.BlockTypes, 4); EXPECT_EQ(r.options.SoundMode, 2); }},
     {"highestAccepted", "[User]\nSizeOption=5\nBlockTypes=7\nSound=3\n",
      [](const GameFixture& r) { EXPECT_EQ(r.state.SizeOption, 5); EXPECT_EQ(r.state.BlockTypes, 7); EXPECT_EQ(r.options.SoundMode, 3); }},
-    {"numbersTooWideForTheirType", "[Stats]\nLongestStreak=32768\nBlocksLeft=2147483648\n1HighScore1=-2147483649\nClearTimes=-2147483648\n",
+    {"countsPastTheirWidthStayAtTheTop",
+     "[Stats]\nGamesStarted=2147483648\nLongestStreak=2147483647\nBlocksLeft=99999999999999999999999\n"
+     "1HighScore1=2147483648\nTotalGameScore=-2147483649\n",
      [](const GameFixture& r) {
-         EXPECT_EQ(r.counters.LongestStreak, 0);
-         EXPECT_EQ(r.counters.BlocksLeft, 0);
-         EXPECT_EQ(r.highScores.At(1, 1).Score, 0);
-         EXPECT_EQ(r.counters.ClearTimes, -2147483647 - 1);
+         EXPECT_EQ(r.counters.GamesStarted, 2147483647);
+         EXPECT_EQ(r.counters.LongestStreak, 32767);
+         EXPECT_EQ(r.counters.BlocksLeft, 2147483647);
+         EXPECT_EQ(r.highScores.At(1, 1).Score, 2147483647);
+         EXPECT_EQ(r.counters.TotalGameScore, -2147483647 - 1);
+     }},
+    // No play gives a count or a high score below 0, but a total score may be.
+    {"negativeCountsAndHighScoresAreZero",
+     "[Stats]\nGamesCompleted=-1\nGameswon=-5\nBlocksCleared=-2147483648\nClearTimes=-1\nLongestStreak=-1\n"
+     "BlocksLeft=-4\n3HighScore2=-1\nTotalGameScore=-40\n",
+     [](const GameFixture& r) {
+         EXPECT_EQ(r.counters, (LifetimeCounters{0, 0, 0, 0, 0, 0, 0, -40}));
+         EXPECT_EQ(r.highScores.At(2, 3).Score, 0);
      }},
     // A hand edit or an older copy can leave a raw control character in a
     // value, or a crash a few NULs: the rest of the file still counts.
