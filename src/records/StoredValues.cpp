@@ -21,13 +21,6 @@ bool IsPlainFolderName(const QString& name) {
            !name.contains(u'/') && !name.contains(u'\\');
 }
 
-std::optional<bool> ParseFlag(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
-    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
-    return std::nullopt;
-}
-
 // The whole number a text holds: decimal digits with an optional sign and
 // blanks around. However many digits it has, it is held within a bound far
 // beyond every field's width, so that clamping still sees which end it passed.
@@ -82,8 +75,8 @@ StoredValue Count(StoredValue value) {
     return value;
 }
 
-StoredValue ForInformation(const QString& section, const QString& key, Accessor field) {
-    StoredValue value = Stored(section, key, "", field);
+StoredValue ForInformation(const QString& section, const QString& key, const char* fallback, Accessor field) {
+    StoredValue value = Stored(section, key, fallback, field);
     value.Loaded = false;
     return value;
 }
@@ -92,10 +85,9 @@ const QString kCurrentVersion = QStringLiteral("1.5");
 
 std::vector<StoredValue> BuildTable() {
     std::vector<StoredValue> table;
-    table.push_back(ForInformation(kProduct, QStringLiteral("RunDirectory"),
+    table.push_back(ForInformation(kProduct, QStringLiteral("RunDirectory"), "",
                                    [](const StoredRecords& r, int, int) -> StoredField { return &r.AppPath; }));
-    table.push_back(ForInformation(kProduct, QStringLiteral("CurrentVersion"),
-                                   [](const StoredRecords&, int, int) -> StoredField { return &kCurrentVersion; }));
+    table.push_back(CurrentVersionValue());
 
     table.push_back(Ranged(Stored(kUser, QStringLiteral("Sound"), "2",
                                   [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.SoundMode; }),
@@ -181,6 +173,32 @@ const std::vector<StoredValue>& StoredValueTable() {
     return table;
 }
 
+const StoredValue& FirstRunFlag() {
+    static const StoredValue flag = Stored(kProduct, QStringLiteral("FirstRun"), "True", nullptr);
+    return flag;
+}
+
+const StoredValue& CurrentVersionValue() {
+    // Written by every save; a file without it is from before versions were stored.
+    static const StoredValue version =
+        ForInformation(kProduct, QStringLiteral("CurrentVersion"), ".9",
+                       [](const StoredRecords&, int, int) -> StoredField { return &kCurrentVersion; });
+    return version;
+}
+
+QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
+
+std::optional<bool> ParseFlag(QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.compare(u"True", Qt::CaseInsensitive) == 0) return true;
+    if (trimmed.compare(u"False", Qt::CaseInsensitive) == 0) return false;
+    return std::nullopt;
+}
+
+bool FlagOf(const StoredValue& value, const QString& stored) {
+    return ParseFlag(stored).value_or(ParseFlag(value.Default).value_or(false));
+}
+
 namespace {
 
 // The records keep texts as UTF-8. QString::fromStdString drops a leading
@@ -195,7 +213,7 @@ QString TextOf(const std::string& text) {
 QString StoredText(const StoredValue& value, const StoredRecords& records) {
     return std::visit(Overloaded{
                           [](const std::string* text) { return TextOf(*text); },
-                          [](const bool* flag) { return *flag ? QStringLiteral("True") : QStringLiteral("False"); },
+                          [](const bool* flag) { return FlagText(*flag); },
                           [](const QString* text) { return *text; },
                           [](const auto* whole) { return QString::number(*whole); },
                       },
@@ -208,7 +226,7 @@ void LoadStoredValue(const StoredValue& value, const StoredRecords& records, con
                        const bool usable = !value.Accepts || value.Accepts(stored);
                        *text = (usable ? stored : value.Default).toStdString();
                    },
-                   [&](bool* flag) { *flag = ParseFlag(stored).value_or(ParseFlag(value.Default).value_or(false)); },
+                   [&](bool* flag) { *flag = FlagOf(value, stored); },
                    [](const QString*) {},
                    [&]<typename T>(T* whole) {
                        *whole = WholeOf<T>(value, stored).value_or(WholeOf<T>(value, value.Default).value_or(0));

@@ -8,6 +8,7 @@
 #include "SettingsFixture.h"
 #include "support/UnprivilegedRun.h"
 #include "game/SizeTable.h"
+#include "records/ComfortSettings.h"
 #include "records/StoredValues.h"
 
 namespace quandrelo::testing {
@@ -69,6 +70,9 @@ TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysI
     FillWithNonDefaults(fixture.records);
     fixture.Load();
     ExpectDefaults(fixture);
+    // The table alone says what a value is before it was ever saved; the
+    // options the program starts with agree with it.
+    EXPECT_EQ(fixture.records.options, Options{});
 
     fixture.Save();
     EXPECT_EQ(fixture.FileKeys(), KeysInSaveOrder());
@@ -308,6 +312,25 @@ const DamagedValue kDamagedValues[] = {
 
 INSTANTIATE_TEST_SUITE_P(SettingsStoreFile, DamagedValues, ::testing::ValuesIn(kDamagedValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The game's flags and the comforts' are read by one rule, each falling back
+// to its own default.
+TEST(SettingsStoreFile, everyFlagIsReadByTheSameRule) {
+    const std::pair<const char*, std::optional<bool>> texts[] = {
+        {"True", true}, {"false", false}, {" TRUE ", true}, {"no", std::nullopt}, {"1", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [text, meant] : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ParseFlag(QString::fromLatin1(text)), meant);
+        SettingsFixture fixture;
+        fixture.WriteFile(QByteArray("[User]\nAnimate=") + text + "\nCompeteOnline=" + text +
+                          "\n[Comforts]\nGroupPreview=" + text + "\n");
+        fixture.Load();
+        EXPECT_EQ(fixture.records.options.Animate, meant.value_or(false));
+        EXPECT_EQ(fixture.records.options.CompeteOnline, meant.value_or(true));
+        EXPECT_EQ(ComfortSettings(*fixture.store, fixture.records.fake).GroupPreview(), meant.value_or(true));
+    }
+}
 
 TEST(SettingsStoreFile, windowsLineEndsStayWindowsLineEnds) {
     SettingsFixture fixture;
