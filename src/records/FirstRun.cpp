@@ -31,10 +31,15 @@ void FirstRun::CheckFirstRun() {
 
     if (firstRun) {
         // Without staged files this is still the first run, but nothing is
-        // left to install from: it is over whatever happens next.
-        if (!StagingFolderHasFiles(dataPath_)) store_.Write(flag.Section, flag.Key, FlagText(false));
+        // left to install from: it is over whatever happens next, so it is on
+        // disk before the question, and a game closed or killed while the
+        // question is open starts as an ordinary start.
+        if (!StagingFolderHasFiles(dataPath_)) {
+            EndFirstRun();
+            store_.Save();
+        }
         InstallBuiltInSets();
-        store_.Write(flag.Section, flag.Key, FlagText(false));
+        EndFirstRun();
     } else {
         const MessageAnswer view = messages_.ShowMessage(
             "Would you like to view the changes.txt file?  This contains a list of changes made to the new version of "
@@ -48,6 +53,15 @@ void FirstRun::CheckFirstRun() {
     // taken for a first run again. A save that fails here is told by the
     // next one, which the start makes anyway.
     store_.Save();
+}
+
+// The version goes with the flag: without it the next start would take the
+// file for one of an older version and offer its changes.
+void FirstRun::EndFirstRun() {
+    const StoredValue& flag = FirstRunFlag();
+    const StoredValue& version = CurrentVersionValue();
+    store_.Write(flag.Section, flag.Key, FlagText(false));
+    store_.Write(version.Section, version.Key, kThisVersion);
 }
 
 void FirstRun::InstallBuiltInSets() {
