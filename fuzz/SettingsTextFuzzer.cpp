@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as the settings file, loads every stored value from
 // it, stores other values, writes the text and reads it again. Every value
-// stored must read back, every key that is not ours must keep its value, an
+// stored must read back, every key that is not ours must keep its value, the
+// online addresses must be there and keep every value a player chose, an
 // untouched text must come back byte for byte, and a second save of the same
 // values must change nothing.
 #include <QByteArrayView>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -54,10 +56,9 @@ QString Folded(const QString& section, const QString& key) {
 
 const QString kRawSection = QStringLiteral("Fuzz raw value");
 
-// Texts cut from the input. The input itself holds no control characters (it
-// would not be read), so two of the three forms reach them another way: bytes
-// from 0x80 up stand for U+0000 onwards, or byte pairs are UTF-16 code units
-// (lone surrogates and all).
+// Texts cut from the input. Two of the three forms reach control characters
+// even where the input holds none: bytes from 0x80 up stand for U+0000
+// onwards, or byte pairs are UTF-16 code units (lone surrogates and all).
 class Source {
 public:
     explicit Source(QByteArrayView bytes)
@@ -124,16 +125,24 @@ void StoreOtherValues(Records& records, Source& source) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
-    // Anything else is set aside unread by the store.
-    if (bytes.size() > kMaxSettingsFileBytes || !LooksLikeSettingsText(bytes)) return 0;
-
+    if (bytes.size() > kMaxSettingsFileBytes) return 0;
     const SettingsText decoded = DecodeSettingsText(bytes);
     IniDocument document = IniDocument::Parse(decoded.text);
+    // Anything else is set aside unread by the store.
+    if (!IsSettingsText(decoded.text, document)) return 0;
     Check(document.Serialise() == decoded.text, "an untouched text did not come back as it was");
 
     QHash<QString, bool> ours;
     for (const StoredValue& value : StoredValueTable()) ours.insert(Folded(value.Section, value.ReadKey), true);
     ours.insert(Folded(kRawSection, QStringLiteral("Raw")), true);
+    // An online address is kept as the player wrote it, unless it is a default
+    // of an earlier version, which gives way to today's.
+    std::vector<QString> onlineExpected;
+    for (const OnlineSettings::Key& key : OnlineSettings::Keys()) {
+        ours.insert(Folded(OnlineSettings::Section(), key.Name), true);
+        const std::optional<QString> before = document.Value(OnlineSettings::Section(), key.Name);
+        onlineExpected.push_back(before && !key.IsFormerDefault(*before) ? *before : key.Default);
+    }
     QHash<QString, std::pair<IniDocument::Entry, QString>> foreign;
     for (const IniDocument::Entry& entry : document.Entries()) {
         const QString folded = Folded(entry.section, entry.key);
@@ -154,11 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.Write(kRawSection, u"Raw", raw);
 
     const QByteArray written = EncodeSettingsText(document.Serialise(), decoded.byteOrderMark);
-    Check(LooksLikeSettingsText(written), "a saved file no longer looks like text");
     const SettingsText reread = DecodeSettingsText(written);
     Check(reread.text == document.Serialise() && reread.byteOrderMark == decoded.byteOrderMark,
           "a saved file does not decode to the text written");
     IniDocument again = IniDocument::Parse(reread.text);
+    Check(IsSettingsText(reread.text, again), "a saved file would be set aside at the next start");
 
     DocumentStore againStore{again};
     Records read;
@@ -171,8 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else Check(againStore.Read(value.Section, value.Key, {}) == expected, "a written value did not read back");
     }
     Check(again.Value(kRawSection, u"Raw") == raw, "a raw value did not read back");
-    for (const OnlineSettings::Key& key : OnlineSettings::Keys())
-        Check(againStore.Contains(OnlineSettings::Section(), key.Name), "an online key is missing");
+    for (size_t index = 0; index < OnlineSettings::Keys().size(); ++index)
+        Check(again.Value(OnlineSettings::Section(), OnlineSettings::Keys()[index].Name) == onlineExpected[index],
+              "an online address is missing or not what the player wrote");
     for (const auto& [entry, value] : foreign)
         Check(again.Value(entry.section, entry.key) == value, "a key that is not ours lost its value");
 

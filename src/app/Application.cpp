@@ -200,7 +200,8 @@ void Program::ConnectCommandsAndLinks() {
     QObject::connect(&highScoreKeeper_, &HighScoreKeeper::WorldTop50Requested, [this](int) { links_.OpenWorldTop50(); });
     QObject::connect(&window_, &MainWindow::HowToPlayRequested, [this] { links_.OpenHowToPlay(); });
     QObject::connect(&window_, &MainWindow::AboutRequested, [this] {
-        AboutWindow about(onlineAddresses_.HomePageAddress(), &window_);
+        AboutWindow about(onlineAddresses_.HomePageAddress(), links_.DesignerMailTarget(), links_.ArtistMailTarget(),
+                          &window_);
         QObject::connect(&about, &AboutWindow::DesignerMailRequested, [this] { links_.MailDesigner(); });
         QObject::connect(&about, &AboutWindow::ArtistMailRequested, [this] { links_.MailArtist(); });
         QObject::connect(&about, &AboutWindow::HomePageRequested, [this] { links_.OpenHomePage(); });

@@ -44,6 +44,7 @@ struct GameState {
 };
 
 // The player's options and online identity, program-wide like the game state.
+// Each starts as the stored-value table's default (a test holds them to it).
 struct Options {
     uint8_t SoundMode = 2;  // 1 all sounds, 2 special sounds only, 3 none
     bool Animate = false;
@@ -53,6 +54,8 @@ struct Options {
     std::string PlimSetName = "default";
     std::string OnlineUserName = "Anonymous";
     std::string Email = "Anonymous";
+
+    bool operator==(const Options&) const = default;
 };
 
 }  // namespace quandrelo

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QUrl>
 
 #include "look/DefaultPictures.h"
 #include "look/DialogLook.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr int kStripWidth = 300;
 constexpr int kStripHeight = 30;
 
+QString MailToolTip(const QUrl& target, const QString& who, const QString& key) {
+    if (!target.isEmpty()) return QStringLiteral("Write to the %1 at %2").arg(who, target.path());
+    return QStringLiteral("No mail address is set for the %1, so this opens nothing.\n"
+                          "%2 in the [Online] section of the settings file sets one.")
+        .arg(who, key);
+}
+
 // A label exactly as wide as its text, centred across the window.
 void CentreAcross(QLabel& label, int windowWidth, int top) {
     label.adjustSize();
@@ -23,7 +31,9 @@ void CentreAcross(QLabel& label, int windowWidth, int top) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(const QString& homePageAddress, QWidget* parent) : QDialog(parent) {
+AboutWindow::AboutWindow(const QString& homePageAddress, const QUrl& designerMail, const QUrl& artistMail,
+                         QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Quandrelo 1.5"));
     ApplyDialogLook(*this, kWidth, kHeight);
@@ -34,6 +44,8 @@ AboutWindow::AboutWindow(const QString& homePageAddress, QWidget* parent) : QDia
 
     designer_ = AddLink(QStringLiteral("lblKoltaby"), QStringLiteral("Game Design: Koltaby"), kWhite, 12, 74);
     artist_ = AddLink(QStringLiteral("lblVendrass"), QStringLiteral("Graphics: Vendrass"), kWhite, 12, 106);
+    designer_->setToolTip(MailToolTip(designerMail, QStringLiteral("game designer"), QStringLiteral("DesignerMailAddress")));
+    artist_->setToolTip(MailToolTip(artistMail, QStringLiteral("graphics artist"), QStringLiteral("ArtistMailAddress")));
     homePage_ = AddLink(QStringLiteral("lblQuandrelo"), homePageAddress, kLightBlue, 11.25, 146);
     QFont underlined = homePage_->font();
     underlined.setUnderline(true);

@@ -3,16 +3,20 @@
 #include <QDialog>
 
 class QLabel;
+class QUrl;
 
 namespace quandrelo {
 
 // frmAbout: the credits, the home page and the built-in blocks. Its three
 // links report a click through signals and the window stays open; the
-// title bar's close box closes it.
+// title bar's close box closes it. The two mail links say in their tool tips
+// where they write to, or that they open nothing when no address is set.
 class AboutWindow final : public QDialog {
     Q_OBJECT
 public:
-    AboutWindow(const QString& homePageAddress, QWidget* parent = nullptr);
+    // The mail targets are empty where no address is set.
+    AboutWindow(const QString& homePageAddress, const QUrl& designerMail, const QUrl& artistMail,
+                QWidget* parent = nullptr);
 
     static constexpr int kWidth = 380;
     static constexpr int kHeight = 300;

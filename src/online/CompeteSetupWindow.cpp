@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+#include <algorithm>
 
 #include "game/Ports.h"
 #include "look/DialogLook.h"
@@ -27,11 +29,29 @@ void AddFrame(QWidget& dialog, const QString& name, QRect place) {
     frame->lower();
 }
 
-QLineEdit* AddTextBox(QWidget& dialog, const QString& name, int maxLength, const std::string& text, QRect place) {
+// The limit holds for typing only: a longer text from the settings file shows
+// whole, and the player's edits may shorten it but never lengthen it.
+class TypingLimit final : public QValidator {
+public:
+    TypingLimit(int limit, QLineEdit& box) : QValidator(&box), limit_(limit), shown_(box.text().size()) {
+        connect(&box, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text.size(); });
+    }
+    State validate(QString& input, int&) const override {
+        return input.size() <= std::max(limit_, shown_) ? Acceptable : Invalid;
+    }
+
+private:
+    qsizetype limit_;
+    qsizetype shown_;
+};
+
+QLineEdit* AddTextBox(QWidget& dialog, const QString& name, int typingLimit, const std::string& text, QRect place) {
     auto* box = new QLineEdit(&dialog);
     box->setObjectName(name);
-    box->setMaxLength(maxLength);
     box->setText(QString::fromStdString(text));
+    // Cut a paste to fit rather than refuse it.
+    box->setMaxLength(std::max(typingLimit, static_cast<int>(box->text().size())));
+    box->setValidator(new TypingLimit(typingLimit, *box));
     box->setGeometry(place);
     return box;
 }
@@ -45,13 +65,17 @@ QPushButton* AddButton(QWidget& dialog, const QString& name, const QString& capt
     return button;
 }
 
-std::string OrAnonymous(const QString& typed) { return typed.isEmpty() ? std::string("Anonymous") : typed.toStdString(); }
+// What OK makes of a box: the stored text, exactly, unless the player edited
+// it; an empty box is "Anonymous".
+void Take(const QLineEdit& box, std::string& stored) {
+    if (box.isModified() || stored.empty()) stored = box.text().isEmpty() ? std::string("Anonymous") : box.text().toStdString();
+}
 
 }  // namespace
 
 CompeteSetupWindow::CompeteSetupWindow(Options& options, QWidget* parent) : QDialog(parent), options_(options) {
     setObjectName(QStringLiteral("frmCompeteSetup"));
-    ApplyDialogLook(*this, kWidth, kHeight, /*closeBox=*/false);
+    ApplyDialogLook(*this, kWidth, kHeight);
     setWindowTitle(QStringLiteral("Quandrelo Online Competition Setup"));
     options_.ShowSetupOnActivate = false;
 
@@ -82,8 +106,8 @@ CompeteSetupWindow::CompeteSetupWindow(Options& options, QWidget* parent) : QDia
 }
 
 void CompeteSetupWindow::TakeIdentity() {
-    options_.OnlineUserName = OrAnonymous(txtOnlineUserName_->text());
-    options_.Email = OrAnonymous(txtEmail_->text());
+    Take(*txtOnlineUserName_, options_.OnlineUserName);
+    Take(*txtEmail_, options_.Email);
     accept();
 }
 

@@ -11,8 +11,11 @@ namespace quandrelo {
 
 // frmCompeteSetup: the online name and e-mail address. Opening it answers
 // the first-run request to show it (ShowSetupOnActivate is cleared). OK takes
-// both boxes ("Anonymous" for an empty one) and accepts; Cancel changes
-// nothing; Details asks for the help page and keeps the window open.
+// both boxes ("Anonymous" for an empty one) and accepts; Cancel and the close
+// box change nothing; Details asks for the help page and keeps the window
+// open. The boxes limit what is typed (20 and 50 characters), not what the
+// settings file holds: a longer stored text shows whole and OK keeps it whole
+// unless the player edited it.
 class CompeteSetupWindow final : public QDialog {
     Q_OBJECT
 public:

@@ -14,10 +14,10 @@ public:
     virtual ~OnlineAddresses() = default;
     virtual QString ScoreServer() = 0;      // host name or address
     virtual uint16_t ScorePort() = 0;
-    virtual QString HomePageAddress() = 0;  // no trailing "/"
+    virtual QString HomePageAddress() = 0;  // with or without a trailing "/"
     virtual QString PlimSetSite() = 0;
-    virtual QString DesignerMailAddress() = 0;
-    virtual QString ArtistMailAddress() = 0;
+    virtual QString DesignerMailAddress() = 0;  // empty when there is none
+    virtual QString ArtistMailAddress() = 0;    // empty when there is none
 };
 
 }  // namespace quandrelo

@@ -14,8 +14,10 @@ void WebLinks::MailDesigner() { Open(DesignerMailTarget()); }
 void WebLinks::MailArtist() { Open(ArtistMailTarget()); }
 
 QUrl WebLinks::WorldTop50Target() const {
-    return WebPage(addresses_.HomePageAddress() + QStringLiteral("/top50.asp?size=") +
-                   QString::number(state_.SizeOption));
+    // Written by hand, the home page may well end in "/": the page follows one slash only.
+    QString homePage = addresses_.HomePageAddress().trimmed();
+    while (homePage.endsWith(u'/')) homePage.chop(1);
+    return WebPage(homePage + QStringLiteral("/top50.asp?size=") + QString::number(state_.SizeOption));
 }
 
 QUrl WebLinks::HelpPageTarget() const { return QUrl::fromLocalFile(appPath_ + QStringLiteral("help/help.html")); }

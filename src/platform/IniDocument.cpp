@@ -8,6 +8,21 @@ const QString kEscapedOpening = QStringLiteral("$'");
 
 bool IsControl(char16_t code) { return code < 0x20; }
 
+bool HoldsControl(QStringView text) {
+    for (const QChar character : text)
+        if (IsControl(character.unicode())) return true;
+    return false;
+}
+
+// The part of a line that says what it is. Control characters before it (a
+// NUL or two left by a crash at the start of a line) do not hide a header or
+// a key; a line of nothing else is as good as blank.
+QStringView StructuralPart(QStringView line) {
+    qsizetype start = 0;
+    while (start < line.size() && (IsControl(line[start].unicode()) || line[start].isSpace())) ++start;
+    return line.sliced(start).trimmed();
+}
+
 // Whether the code unit at `index` is half of a surrogate pair without its other half.
 bool IsLoneSurrogate(QStringView text, qsizetype index) {
     const QChar unit = text[index];
@@ -146,13 +161,13 @@ IniDocument IniDocument::Parse(QStringView text) {
 }
 
 void IniDocument::AddLine(QString text, QString ending) {
-    const QStringView trimmed = QStringView(text).trimmed();
+    const QStringView trimmed = StructuralPart(text);
     if (trimmed.startsWith(u'[')) {
         const qsizetype close = trimmed.indexOf(u']');
         if (close > 0) {
             Section section;
             section.name = trimmed.mid(1, close - 1).trimmed().toString();
-            section.lines.push_back(Line{std::move(text), std::move(ending), {}, {}});
+            section.lines.push_back(Line{std::move(text), std::move(ending), {}, {}, Kind::Header});
             sectionsByName_[Fold(section.name)].push_back(static_cast<int>(sections_.size()));
             sections_.push_back(std::move(section));
             return;
@@ -169,11 +184,35 @@ void IniDocument::AddLine(QString text, QString ending) {
             // Of two keys with one name (perhaps in different case) the first one counts.
             const QString folded = Fold(name);
             if (!section.keys.contains(folded)) section.keys.insert(folded, static_cast<int>(section.lines.size()));
-            section.lines.push_back(Line{std::move(text), std::move(ending), name, std::move(value)});
+            section.lines.push_back(Line{std::move(text), std::move(ending), name, std::move(value), Kind::Key});
             return;
         }
     }
-    section.lines.push_back(Line{std::move(text), std::move(ending), {}, {}});
+    const Kind kind = comment ? Kind::Comment : trimmed.isEmpty() ? Kind::Blank : Kind::Other;
+    section.lines.push_back(Line{std::move(text), std::move(ending), {}, {}, kind});
+}
+
+bool IniDocument::ReadsAsSectionsAndKeys() const {
+    int headers = 0, understood = 0, other = 0;
+    for (const Section& section : sections_) {
+        for (const Line& line : section.lines) {
+            switch (line.kind) {
+            case Kind::Header:
+                if (HoldsControl(section.name)) {
+                    ++other;
+                } else {
+                    ++headers;
+                    ++understood;
+                }
+                break;
+            case Kind::Key: ++(HoldsControl(line.keyName) ? other : understood); break;
+            case Kind::Comment: ++understood; break;
+            case Kind::Blank: break;
+            case Kind::Other: ++other; break;
+            }
+        }
+    }
+    return headers > 0 && understood > other;
 }
 
 QString IniDocument::Serialise() const {
@@ -243,7 +282,7 @@ bool IniDocument::SetValue(QStringView section, QStringView key, const QString& 
         EndLastLine();
         Section added;
         added.name = section.toString();
-        added.lines.push_back(Line{u'[' + added.name + u']', newLineEnd_, {}, {}});
+        added.lines.push_back(Line{u'[' + added.name + u']', newLineEnd_, {}, {}, Kind::Header});
         sectionIndex = static_cast<int>(sections_.size());
         sectionsByName_[Fold(added.name)].push_back(sectionIndex);
         sections_.push_back(std::move(added));
@@ -257,7 +296,7 @@ bool IniDocument::SetValue(QStringView section, QStringView key, const QString& 
     else if (target.lines[position - 1].ending.isEmpty()) target.lines[position - 1].ending = newLineEnd_;
     const QString name = key.toString();
     target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(position),
-                        Line{name + u'=' + encoded, newLineEnd_, name, value});
+                        Line{name + u'=' + encoded, newLineEnd_, name, value, Kind::Key});
     target.keys.insert(Fold(name), static_cast<int>(position));
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -38,12 +39,22 @@ public:
     // the same name.
     std::vector<Entry> Entries() const;
 
+    // Whether the text is made of sections and keys rather than of something
+    // else that happens to hold line breaks: it has a section, and more of its
+    // lines are section headers, key lines in a section or comments than are
+    // not (blank lines count for neither). A header or key whose name holds a
+    // control character does not count as one: data that is not text rarely
+    // has a run of plain characters before a "=" or between "[" and "]".
+    bool ReadsAsSectionsAndKeys() const;
+
 private:
+    enum class Kind : uint8_t { Other, Blank, Comment, Header, Key };
     struct Line {
         QString text;        // as it stands in the file, without its line end
         QString ending;      // "\n", "\r\n", or empty for a last line without one
         QString keyName;     // empty for anything but a key line
         QString value;       // decoded value of a key line
+        Kind kind = Kind::Other;
     };
     struct Section {
         QString name;               // empty for the lines before the first header

@@ -145,12 +145,17 @@ void SettingsStore::ReadFile() {
         readError_ = file.errorString();
         return;
     }
-    if (bytes.size() > kMaxSettingsFileBytes || !LooksLikeSettingsText(bytes)) {
+    if (bytes.size() > kMaxSettingsFileBytes) {
         state_ = FileState::NotText;
         return;
     }
-    SettingsText decoded = DecodeSettingsText(bytes);
-    document_ = IniDocument::Parse(decoded.text);
+    const SettingsText decoded = DecodeSettingsText(bytes);
+    IniDocument document = IniDocument::Parse(decoded.text);
+    if (!IsSettingsText(decoded.text, document)) {
+        state_ = FileState::NotText;
+        return;
+    }
+    document_ = std::move(document);
     byteOrderMark_ = decoded.byteOrderMark;
     onDisk_ = std::move(bytes);
     state_ = FileState::Text;

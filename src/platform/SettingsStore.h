@@ -13,10 +13,11 @@ namespace quandrelo {
 // match without regard to case. Values are read from and written to memory;
 // Save() puts them on disk, atomically, and only when the text changed.
 //
-// A file we cannot use is never destroyed: a file that is not text (or far too
-// large to be ours) is kept as "<name>.bak" before the first save replaces it,
-// and a file we are not allowed to read, or anything but a plain file (a
-// folder, a pipe, a device), is left alone (saving then fails and says why).
+// A file we cannot use is never destroyed: a file that is not a settings text
+// at all (IsSettingsText), or far too large to be ours, is kept as
+// "<name>.bak" before the first save replaces it, and a file we are not
+// allowed to read, or anything but a plain file (a folder, a pipe, a device),
+// is left alone (saving then fails and says why).
 // Only plain files are ever opened, and never read beyond kMaxSettingsFileBytes.
 //
 // On loading, temporary files an interrupted save of ours left beside the

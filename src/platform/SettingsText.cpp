@@ -8,11 +8,11 @@ namespace {
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 }
 
-bool LooksLikeSettingsText(QByteArrayView bytes) {
-    for (const char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (code < 0x20 && code != '\t' && code != '\n' && code != '\r' && code != '\f' && code != '\v')
-            return false;
+bool IsSettingsText(QStringView text, const IniDocument& parsed) {
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code < 0x20 && code != u'\t' && code != u'\n' && code != u'\r' && code != u'\f' && code != u'\v')
+            return parsed.ReadsAsSectionsAndKeys();
     }
     return true;
 }

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+
+#include "platform/IniDocument.h"
 
 namespace quandrelo {
 
@@ -12,11 +15,6 @@ namespace quandrelo {
 // A settings file larger than this is not ours: it is set aside, never read whole.
 inline constexpr qsizetype kMaxSettingsFileBytes = 4 * 1024 * 1024;
 
-// Control characters other than tab and line ends do not occur in a settings
-// file someone wrote with a text editor, nor in one we wrote (values escape
-// them); a NUL means a binary file.
-bool LooksLikeSettingsText(QByteArrayView bytes);
-
 struct SettingsText {
     QString text;
     bool byteOrderMark = false;  // the file began with a UTF-8 byte order mark
@@ -25,6 +23,15 @@ struct SettingsText {
 // UTF-8 as we write it; a file saved by hand in a single-byte code page still
 // reads, letter for letter, rather than being thrown away.
 SettingsText DecodeSettingsText(QByteArrayView bytes);
+
+// Whether a decoded file is a settings text to read, rather than something
+// else to set aside. A text without control characters (other than tab, line
+// ends and page breaks) always is: no text editor and no save of ours writes
+// any, since values escape them. One holding some, as a hand edit or damage
+// can leave them (a control character pasted into a value, a few NULs after
+// a crash), still is when it reads as sections and keys; then every value
+// that can be read is kept. A picture, a program or a run of NULs is not.
+bool IsSettingsText(QStringView text, const IniDocument& parsed);
 
 // UTF-8, with the byte order mark again when the file had one.
 QByteArray EncodeSettingsText(const QString& text, bool byteOrderMark);

@@ -1,6 +1,7 @@
 #include "records/ComfortSettings.h"
 
 #include "platform/SettingsStore.h"
+#include "records/StoredValues.h"
 
 namespace quandrelo {
 
@@ -13,11 +14,11 @@ const QString kGroupPreview = QStringLiteral("GroupPreview");
 
 bool ComfortSettings::GroupPreview() {
     store_.Refresh();
-    return store_.Read(kComforts, kGroupPreview, {}).trimmed().compare(QStringLiteral("False"), Qt::CaseInsensitive) != 0;
+    return ParseFlag(store_.Read(kComforts, kGroupPreview, {})).value_or(true);
 }
 
 void ComfortSettings::SetGroupPreview(bool on) {
-    store_.Write(kComforts, kGroupPreview, on ? QStringLiteral("True") : QStringLiteral("False"));
+    store_.Write(kComforts, kGroupPreview, FlagText(on));
     saver_.SaveSettings();
 }
 

@@ -3,22 +3,13 @@
 #include "platform/DesktopOpener.h"
 #include "platform/SettingsStore.h"
 #include "records/BuiltInSets.h"
+#include "records/StoredValues.h"
 
 namespace quandrelo {
 
 namespace {
 
-const QString kProduct = QStringLiteral("Product");
-const QString kUser = QStringLiteral("User");
 const QString kThisVersion = QStringLiteral("1.5");
-
-// A flag reads as "True" or "False" in any case; anything else is its default.
-bool ReadFlag(SettingsStore& store, const QString& section, const QString& key, bool fallback) {
-    const QString text = store.Read(section, key, {}).trimmed();
-    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
-    if (text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
-    return fallback;
-}
 
 }  // namespace
 
@@ -32,16 +23,23 @@ FirstRun::FirstRun(SettingsStore& store, QString appPath, QString dataPath, Opti
       opener_(opener) {}
 
 void FirstRun::CheckFirstRun() {
-    const bool firstRun = ReadFlag(store_, kProduct, QStringLiteral("FirstRun"), true);
-    const bool newVersion = firstRun || store_.Read(kProduct, QStringLiteral("CurrentVersion"), QStringLiteral(".9")) != kThisVersion;
+    const StoredValue& flag = FirstRunFlag();
+    const StoredValue& version = CurrentVersionValue();
+    const bool firstRun = FlagOf(flag, store_.Read(flag.Section, flag.Key, flag.Default));
+    const bool newVersion = firstRun || store_.Read(version.Section, version.Key, version.Default) != kThisVersion;
     if (!newVersion) return;
 
     if (firstRun) {
         // Without staged files this is still the first run, but nothing is
-        // left to install from: it is over whatever happens next.
-        if (!StagingFolderHasFiles(dataPath_)) store_.Write(kProduct, QStringLiteral("FirstRun"), QStringLiteral("False"));
+        // left to install from: it is over whatever happens next, so it is on
+        // disk before the question, and a game closed or killed while the
+        // question is open starts as an ordinary start.
+        if (!StagingFolderHasFiles(dataPath_)) {
+            EndFirstRun();
+            store_.Save();
+        }
         InstallBuiltInSets();
-        store_.Write(kProduct, QStringLiteral("FirstRun"), QStringLiteral("False"));
+        EndFirstRun();
     } else {
         const MessageAnswer view = messages_.ShowMessage(
             "Would you like to view the changes.txt file?  This contains a list of changes made to the new version of "
@@ -57,6 +55,15 @@ void FirstRun::CheckFirstRun() {
     store_.Save();
 }
 
+// The version goes with the flag: without it the next start would take the
+// file for one of an older version and offer its changes.
+void FirstRun::EndFirstRun() {
+    const StoredValue& flag = FirstRunFlag();
+    const StoredValue& version = CurrentVersionValue();
+    store_.Write(flag.Section, flag.Key, FlagText(false));
+    store_.Write(version.Section, version.Key, kThisVersion);
+}
+
 void FirstRun::InstallBuiltInSets() {
     MoveStagedSetFiles(dataPath_);
     const MessageAnswer compete = messages_.ShowMessage(
@@ -65,7 +72,7 @@ void FirstRun::InstallBuiltInSets() {
     if (compete == MessageAnswer::Yes) {
         options_.CompeteOnline = true;
         options_.ShowSetupOnActivate = true;
-        store_.Write(kUser, QStringLiteral("CompeteOnline"), QStringLiteral("True"));
+        store_.Write(QStringLiteral("User"), QStringLiteral("CompeteOnline"), FlagText(true));
     } else {
         messages_.ShowMessage("You can setup online competition options later, by choosing Options/Competition Setup!  "
                               "Enjoy the game!",

@@ -31,6 +31,8 @@ public:
     void InstallBuiltInSets();
 
 private:
+    void EndFirstRun();
+
     SettingsStore& store_;
     QString appPath_;
     QString dataPath_;

@@ -57,9 +57,13 @@ const std::vector<OnlineSettings::Key>& OnlineSettings::Keys() {
         {QStringLiteral("ScoreServer"), QStringLiteral("localhost"), IsHost},
         {QStringLiteral("ScorePort"), QStringLiteral("5544"), IsPort},
         {QStringLiteral("HomePageAddress"), QStringLiteral("http://localhost:5580"), IsWebAddress},
-        {QStringLiteral("PlimSetSite"), QStringLiteral("https://plimsets.quandrelo.org/"), IsWebAddress},
-        {QStringLiteral("DesignerMailAddress"), QStringLiteral("designer@quandrelo.org"), IsMailAddress},
-        {QStringLiteral("ArtistMailAddress"), QStringLiteral("artist@quandrelo.org"), IsMailAddress},
+        // The competition server's page of sets, and no mail address until
+        // someone who answers mail sets one. Earlier versions pointed them at
+        // a domain we do not own.
+        {QStringLiteral("PlimSetSite"), QStringLiteral("http://localhost:5580/plimsets/"), IsWebAddress,
+         QStringLiteral("https://plimsets.quandrelo.org/")},
+        {QStringLiteral("DesignerMailAddress"), QString(), IsMailAddress, QStringLiteral("designer@quandrelo.org")},
+        {QStringLiteral("ArtistMailAddress"), QString(), IsMailAddress, QStringLiteral("artist@quandrelo.org")},
     };
     return keys;
 }
@@ -68,7 +72,7 @@ QString OnlineSettings::Read(int index) {
     const Key& key = Keys()[static_cast<size_t>(index)];
     store_.Refresh();
     const QString stored = store_.Read(Section(), key.Name, key.Default).trimmed();
-    return key.Accepts(stored) ? stored : key.Default;
+    return key.Accepts(stored) && !key.IsFormerDefault(stored) ? stored : key.Default;
 }
 
 QString OnlineSettings::ScoreServer() { return Read(kScoreServer); }

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -20,22 +21,32 @@ bool IsPlainFolderName(const QString& name) {
            !name.contains(u'/') && !name.contains(u'\\');
 }
 
-std::optional<bool> ParseFlag(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
-    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
-    return std::nullopt;
+// The whole number a text holds: decimal digits with an optional sign and
+// blanks around. However many digits it has, it is held within a bound far
+// beyond every field's width, so that clamping still sees which end it passed.
+std::optional<int64_t> ParseWhole(QStringView text) {
+    QStringView digits = text.trimmed();
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+')) digits = digits.sliced(1);
+    if (digits.isEmpty()) return std::nullopt;
+    constexpr int64_t kBeyondEveryField = int64_t{1} << 40;
+    int64_t magnitude = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9') return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (digit.unicode() - u'0'), kBeyondEveryField);
+    }
+    return negative ? -magnitude : magnitude;
 }
 
-// A whole number of type T within [lowest, highest], or nothing.
+// The number a text gives a field of type T, or nothing when it gives none.
 template <typename T>
-std::optional<T> ParseWhole(const QString& text, int64_t lowest, int64_t highest) {
-    bool ok = false;
-    const qlonglong value = text.trimmed().toLongLong(&ok, 10);
-    if (!ok || value < lowest || value > highest || value < std::numeric_limits<T>::min() ||
-        value > std::numeric_limits<T>::max())
-        return std::nullopt;
-    return static_cast<T>(value);
+std::optional<T> WholeOf(const StoredValue& value, QStringView text) {
+    const std::optional<int64_t> number = ParseWhole(text);
+    if (!number) return std::nullopt;
+    const int64_t lowest = std::max<int64_t>(value.Lowest, std::numeric_limits<T>::min());
+    const int64_t highest = std::min<int64_t>(value.Highest, std::numeric_limits<T>::max());
+    if (!value.Clamped && (*number < lowest || *number > highest)) return std::nullopt;
+    return static_cast<T>(std::clamp(*number, lowest, highest));
 }
 
 using Accessor = StoredField (*)(const StoredRecords&, int, int);
@@ -56,8 +67,16 @@ StoredValue Ranged(StoredValue value, int64_t lowest, int64_t highest) {
     return value;
 }
 
-StoredValue ForInformation(const QString& section, const QString& key, Accessor field) {
-    StoredValue value = Stored(section, key, "", field);
+// A count never falls below 0, and one past its field's width is the widest
+// it can be; a negative count in the file is damage.
+StoredValue Count(StoredValue value) {
+    value.Lowest = 0;
+    value.Clamped = true;
+    return value;
+}
+
+StoredValue ForInformation(const QString& section, const QString& key, const char* fallback, Accessor field) {
+    StoredValue value = Stored(section, key, fallback, field);
     value.Loaded = false;
     return value;
 }
@@ -66,10 +85,9 @@ const QString kCurrentVersion = QStringLiteral("1.5");
 
 std::vector<StoredValue> BuildTable() {
     std::vector<StoredValue> table;
-    table.push_back(ForInformation(kProduct, QStringLiteral("RunDirectory"),
+    table.push_back(ForInformation(kProduct, QStringLiteral("RunDirectory"), "",
                                    [](const StoredRecords& r, int, int) -> StoredField { return &r.AppPath; }));
-    table.push_back(ForInformation(kProduct, QStringLiteral("CurrentVersion"),
-                                   [](const StoredRecords&, int, int) -> StoredField { return &kCurrentVersion; }));
+    table.push_back(CurrentVersionValue());
 
     table.push_back(Ranged(Stored(kUser, QStringLiteral("Sound"), "2",
                                   [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.SoundMode; }),
@@ -97,10 +115,11 @@ std::vector<StoredValue> BuildTable() {
     for (int size = 1; size <= HighScoreTable::kSizes; ++size) {
         for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
             const QString size_ = QString::number(size), rank_ = QString::number(rank);
-            StoredValue score = Stored(kStats, size_ + QStringLiteral("HighScore") + rank_, "0",
-                                       [](const StoredRecords& r, int k, int s) -> StoredField {
-                                           return &r.HighScores.At(k, s).Score;
-                                       });
+            // No total of 0 or less ever enters the table, which starts at 0.
+            StoredValue score = Count(Stored(kStats, size_ + QStringLiteral("HighScore") + rank_, "0",
+                                             [](const StoredRecords& r, int k, int s) -> StoredField {
+                                                 return &r.HighScores.At(k, s).Score;
+                                             }));
             StoredValue name = Stored(kStats, size_ + QStringLiteral("HighName") + rank_, "---",
                                       [](const StoredRecords& r, int k, int s) -> StoredField {
                                           return &r.HighScores.At(k, s).Name;
@@ -112,25 +131,28 @@ std::vector<StoredValue> BuildTable() {
         }
     }
 
-    table.push_back(Stored(kStats, QStringLiteral("GamesStarted"), "0",
-                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.GamesStarted; }));
-    table.push_back(Stored(kStats, QStringLiteral("GamesCompleted"), "0",
-                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.GamesCompleted; }));
-    table.push_back(Stored(kStats, QStringLiteral("BlocksCleared"), "0",
-                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.BlocksCleared; }));
-    table.push_back(Stored(kStats, QStringLiteral("ClearTimes"), "0",
-                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.ClearTimes; }));
-    table.push_back(Stored(kStats, QStringLiteral("LongestStreak"), "0",
-                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.LongestStreak; }));
+    table.push_back(Count(Stored(kStats, QStringLiteral("GamesStarted"), "0",
+                                 [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.GamesStarted; })));
+    table.push_back(Count(Stored(kStats, QStringLiteral("GamesCompleted"), "0",
+                                 [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.GamesCompleted; })));
+    table.push_back(Count(Stored(kStats, QStringLiteral("BlocksCleared"), "0",
+                                 [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.BlocksCleared; })));
+    table.push_back(Count(Stored(kStats, QStringLiteral("ClearTimes"), "0",
+                                 [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.ClearTimes; })));
+    table.push_back(Count(Stored(kStats, QStringLiteral("LongestStreak"), "0",
+                                 [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.LongestStreak; })));
     // Written "Gameswon" as the program always has; the store finds it again in any case.
-    StoredValue gamesWon = Stored(kStats, QStringLiteral("Gameswon"), "0",
-                                  [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.GamesWon; });
+    StoredValue gamesWon = Count(Stored(kStats, QStringLiteral("Gameswon"), "0",
+                                        [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.GamesWon; }));
     gamesWon.ReadKey = QStringLiteral("GamesWon");
     table.push_back(gamesWon);
-    table.push_back(Stored(kStats, QStringLiteral("BlocksLeft"), "0",
-                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.BlocksLeft; }));
-    table.push_back(Stored(kStats, QStringLiteral("TotalGameScore"), "0",
-                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.TotalGameScore; }));
+    table.push_back(Count(Stored(kStats, QStringLiteral("BlocksLeft"), "0",
+                                 [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.BlocksLeft; })));
+    // A sum of final totals, which may be below 0.
+    StoredValue totalScore = Stored(kStats, QStringLiteral("TotalGameScore"), "0",
+                                    [](const StoredRecords& r, int, int) -> StoredField { return &r.Counters.TotalGameScore; });
+    totalScore.Clamped = true;
+    table.push_back(totalScore);
 
     table.push_back(Stored(kUser, QStringLiteral("Animate"), "False",
                            [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.Animate; }));
@@ -151,6 +173,32 @@ const std::vector<StoredValue>& StoredValueTable() {
     return table;
 }
 
+const StoredValue& FirstRunFlag() {
+    static const StoredValue flag = Stored(kProduct, QStringLiteral("FirstRun"), "True", nullptr);
+    return flag;
+}
+
+const StoredValue& CurrentVersionValue() {
+    // Written by every save; a file without it is from before versions were stored.
+    static const StoredValue version =
+        ForInformation(kProduct, QStringLiteral("CurrentVersion"), ".9",
+                       [](const StoredRecords&, int, int) -> StoredField { return &kCurrentVersion; });
+    return version;
+}
+
+QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }
+
+std::optional<bool> ParseFlag(QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.compare(u"True", Qt::CaseInsensitive) == 0) return true;
+    if (trimmed.compare(u"False", Qt::CaseInsensitive) == 0) return false;
+    return std::nullopt;
+}
+
+bool FlagOf(const StoredValue& value, const QString& stored) {
+    return ParseFlag(stored).value_or(ParseFlag(value.Default).value_or(false));
+}
+
 namespace {
 
 // The records keep texts as UTF-8. QString::fromStdString drops a leading
@@ -165,7 +213,7 @@ QString TextOf(const std::string& text) {
 QString StoredText(const StoredValue& value, const StoredRecords& records) {
     return std::visit(Overloaded{
                           [](const std::string* text) { return TextOf(*text); },
-                          [](const bool* flag) { return *flag ? QStringLiteral("True") : QStringLiteral("False"); },
+                          [](const bool* flag) { return FlagText(*flag); },
                           [](const QString* text) { return *text; },
                           [](const auto* whole) { return QString::number(*whole); },
                       },
@@ -178,11 +226,10 @@ void LoadStoredValue(const StoredValue& value, const StoredRecords& records, con
                        const bool usable = !value.Accepts || value.Accepts(stored);
                        *text = (usable ? stored : value.Default).toStdString();
                    },
-                   [&](bool* flag) { *flag = ParseFlag(stored).value_or(ParseFlag(value.Default).value_or(false)); },
+                   [&](bool* flag) { *flag = FlagOf(value, stored); },
                    [](const QString*) {},
                    [&]<typename T>(T* whole) {
-                       *whole = ParseWhole<T>(stored, value.Lowest, value.Highest)
-                                    .value_or(ParseWhole<T>(value.Default, value.Lowest, value.Highest).value_or(0));
+                       *whole = WholeOf<T>(value, stored).value_or(WholeOf<T>(value, value.Default).value_or(0));
                    },
                },
                value.Field(records, value.Rank, value.Size));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -36,6 +37,9 @@ struct StoredValue {
     QString Default;  // the stored text meant when the key is absent or unusable
     bool Loaded = true;
     int64_t Lowest = INT64_MIN, Highest = INT64_MAX;  // accepted whole numbers, within the field's width
+    // A whole number beyond those ends reads as the nearer end rather than as
+    // unusable: a count past what its field holds stays the largest it can be.
+    bool Clamped = false;
     bool (*Accepts)(const QString& text) = nullptr;   // a further rule for a text
     StoredField (*Field)(const StoredRecords& records, int rank, int size) = nullptr;
     int Rank = 0, Size = 0;  // of a high-score entry, handed to Field
@@ -43,6 +47,21 @@ struct StoredValue {
 
 // Every value in the order it is written: 119 of them.
 const std::vector<StoredValue>& StoredValueTable();
+
+// The first-run flag. The first-run step alone reads and writes it, never
+// SaveSettings, so it stands beside the table rather than in it.
+const StoredValue& FirstRunFlag();
+// The table's entry of the version that last saved the file, which the
+// first-run step compares with its own.
+const StoredValue& CurrentVersionValue();
+
+// How every flag of the settings file is written and read: "True" or
+// "False", read in any case and with blanks around; any other text is no flag.
+QString FlagText(bool flag);
+std::optional<bool> ParseFlag(QStringView text);
+
+// The flag a stored text gives `value`: what it says, or else the default.
+bool FlagOf(const StoredValue& value, const QString& stored);
 
 // The text that stands for the field's present value.
 QString StoredText(const StoredValue& value, const StoredRecords& records);

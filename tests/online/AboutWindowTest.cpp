@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include "look/DefaultPictures.h"
 #include "look/DialogLook.h"
@@ -18,7 +19,8 @@ struct AboutWindowTest : ::testing::Test {
     QLabel* Label(const char* name) { return about.findChild<QLabel*>(QString::fromLatin1(name)); }
 
     QApplication& application = testing::TestApplication();
-    AboutWindow about{QStringLiteral("http://quandrelo.example")};
+    AboutWindow about{QStringLiteral("http://quandrelo.example"), QUrl(QStringLiteral("mailto:koltaby@quandrelo.example")),
+                      QUrl()};
 };
 
 TEST_F(AboutWindowTest, showsTheCreditsTheHomePageAndTheBuiltInBlocks) {
@@ -53,6 +55,14 @@ TEST_F(AboutWindowTest, showsTheCreditsTheHomePageAndTheBuiltInBlocks) {
     ASSERT_NE(Label("Label2"), nullptr);
     EXPECT_FALSE(Label("Label2")->text().isEmpty());
     EXPECT_LE(Label("Label2")->geometry().bottom(), AboutWindow::kHeight);
+}
+
+TEST_F(AboutWindowTest, aMailLinkSaysWhereItWritesOrThatItOpensNothing) {
+    EXPECT_EQ(Label("lblKoltaby")->toolTip(), QStringLiteral("Write to the game designer at koltaby@quandrelo.example"));
+    const QString none = Label("lblVendrass")->toolTip();
+    EXPECT_TRUE(none.startsWith(QStringLiteral("No mail address is set for the graphics artist, so this opens nothing.")))
+        << none.toStdString();
+    EXPECT_TRUE(none.contains(QStringLiteral("ArtistMailAddress"))) << none.toStdString();
 }
 
 TEST_F(AboutWindowTest, eachLinkShowsAPointingHandAndReportsItsClickWhileTheWindowStaysOpen) {

@@ -77,6 +77,48 @@ TEST_F(SetupFixture, opensWithTheStoredIdentityAndItsLayout) {
     });
 }
 
+TEST_F(SetupFixture, itsCloseBoxClosesItLikeCancel) {
+    Show([&](QDialog& window) {
+        EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+        Type(window, "txtOnlineUserName", QStringLiteral("Bob"));
+        window.close();
+    });
+    EXPECT_EQ(options.OnlineUserName, "Ada");
+    EXPECT_EQ(saver.saves, 0);
+}
+
+// Only the settings file can hold a longer name or address than the boxes
+// let a player type; the window must not be what cuts it.
+TEST_F(SetupFixture, aStoredNameOrAddressLongerThanTheBoxesAllowStaysWholeUnlessThePlayerEditsIt) {
+    const std::string longName = "A name of thirty-one characters";
+    const std::string longEmail = "someone.with.a.rather.long.name@a.faraway.club.example.org";
+    options.OnlineUserName = longName;
+    options.Email = longEmail;
+    Show([&](QDialog& window) {
+        EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtOnlineUserName"))->text().toStdString(), longName);
+        EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtEmail"))->text().toStdString(), longEmail);
+        Press(window, "cmdOK");
+    });
+    EXPECT_EQ(options.OnlineUserName, longName);
+    EXPECT_EQ(options.Email, longEmail);
+    EXPECT_EQ(saver.saves, 1);
+
+    // An edit may shorten the stored name, but typing never makes it longer,
+    // and what is typed anew keeps to the limit.
+    Show([&](QDialog& window) {
+        auto* name = window.findChild<QLineEdit*>(QStringLiteral("txtOnlineUserName"));
+        name->end(false);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClicks(name, QStringLiteral("xyz"));
+        EXPECT_EQ(name->text().toStdString(), longName.substr(0, 30));
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Typed over the whole of it"));
+        Press(window, "cmdOK");
+    });
+    EXPECT_EQ(options.OnlineUserName, "Typed over the whole");
+    EXPECT_EQ(options.Email, longEmail);
+}
+
 TEST_F(SetupFixture, okTakesBothBoxesAndSavesButLeavesCompetingAlone) {
     Show([&](QDialog& window) {
         Type(window, "txtOnlineUserName", QStringLiteral("A name longer than twenty letters"));

@@ -60,6 +60,15 @@ TEST_F(WebLinksTest, theTop50IsAlwaysThatOfTheOptionsSize) {
     }
 }
 
+TEST_F(WebLinksTest, aHomePageEndingInASlashGivesTheTop50WithOneSlash) {
+    for (const char* home : {"http://quandrelo.example/", "http://quandrelo.example//", " http://quandrelo.example/ "}) {
+        addresses.homePage = QString::fromLatin1(home);
+        EXPECT_EQ(links.WorldTop50Target().toString(), QStringLiteral("http://quandrelo.example/top50.asp?size=2")) << home;
+    }
+    addresses.homePage = QStringLiteral("http://club.example:5580/games/");
+    EXPECT_EQ(links.WorldTop50Target().toString(), QStringLiteral("http://club.example:5580/games/top50.asp?size=2"));
+}
+
 TEST_F(WebLinksTest, theHelpPageOfAProgramInTheRootFolderHasOneSlash) {
     WebLinks inRoot(state, addresses, opener, QStringLiteral("/"));
     EXPECT_EQ(inRoot.HelpPageTarget().toLocalFile(), QStringLiteral("/help/help.html"));

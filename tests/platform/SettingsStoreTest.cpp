@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -121,6 +122,39 @@ TEST(SettingsStoreSafety, aTextFileLargerThanAnyOfOursIsSetAsideUnread) {
     EXPECT_EQ(store.Bytes(), "[Stats]\nGamesStarted=1\n");
     ASSERT_EQ(settings.BackupPath(), store.path + ".bak");
     EXPECT_EQ(QFileInfo(settings.BackupPath()).size(), huge.size());
+}
+
+// Data that is not text is set aside however many settings lines it happens
+// to hold; a settings text is read whatever stray control characters it holds.
+TEST(SettingsText, onlyFilesThatReadAsSectionsAndKeysAreTakenForSettings) {
+    std::mt19937 generator(7);
+    QByteArray noise(256 * 1024, Qt::Uninitialized);
+    for (char& byte : noise) byte = static_cast<char>(generator());
+    QByteArray noiseWithSettings = noise;
+    for (qsizetype at = 1000; at < noise.size(); at += 40'000) noiseWithSettings.insert(at, "\n[Stats]\nGamesStarted=9\n");
+    QByteArray savedFile("[Product]\nCurrentVersion=1.5\n[Stats]\n");
+    for (int rank = 1; rank <= 10; ++rank) savedFile += "1HighScore" + QByteArray::number(rank) + "=0\n";
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool settings;
+    } cases[] = {
+        {"noControlCharacterAtAll", "not a key line\n\x7F\xFE\n", true},
+        {"pageBreaksAndTabs", "[A]\f\n\tk=\v1\n", true},
+        {"aCrashsNulsAfterASavedFile", savedFile + QByteArray(4096, '\0'), true},
+        {"aControlCharacterInEveryValue", "[A]\na=\x01\nb=\x02\nc=\x1B\n", true},
+        {"nothingButNuls", QByteArray(4096, '\0'), false},
+        {"aPicture", QByteArrayLiteral("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[Stats]\nGamesStarted=9\n"), false},
+        {"randomBytes", noise, false},
+        {"randomBytesWithSettingsLinesAmongThem", noiseWithSettings, false},
+        {"settingsSavedAsUtf16", QByteArrayLiteral("\xFF\xFE[\0S\0]\0\n\0k\0=\0\x31\0\n\0"), false},
+        {"junkLinesOutnumberingTheSettings", "[A]\nk=1\n\x01junk\n\x02junk\n", false},
+    };
+    for (const auto& test : cases) {
+        const SettingsText decoded = DecodeSettingsText(test.bytes);
+        EXPECT_EQ(IsSettingsText(decoded.text, IniDocument::Parse(decoded.text)), test.settings) << test.name;
+    }
 }
 
 TEST(SettingsStoreSafety, aFileWithAByteOrderMarkKeepsItAndEveryOtherByte) {

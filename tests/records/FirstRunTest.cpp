@@ -175,6 +175,57 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"thisVersionAfterItsFirstRunIsAnOrdinaryStart", "False", "1.5", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The competition question may be where the first run ends: the player
+// closes the program, or it is killed, while the question is open. Without
+// staged pictures the first run is over before the question; with them it is
+// over only once they are installed.
+struct StagingCase {
+    const char* name;
+    void (*leave)(FirstRunFixture& fixture);  // the staging folder as the first start finds it
+    bool nextStartIsOrdinary;
+};
+void PrintTo(const StagingCase& c, std::ostream* out) { *out << c.name; }
+
+class EndedAtTheCompetitionQuestion : public FirstRunFixture, public ::testing::WithParamInterface<StagingCase> {};
+
+TEST_P(EndedAtTheCompetitionQuestion, startsNextAsWhatIsOnDiskSays) {
+    GetParam().leave(*this);
+    std::vector<std::string> nextStart{"<the question was not asked>"};
+    fake().onMessage = [&](std::string_view title) {
+        if (title != kCompeteTitle || !fake().onMessage) return;
+        fake().onMessage = nullptr;
+        // A new start from the file as it is at this moment.
+        SettingsStore disk(settings.path);
+        RecordingPorts ports;
+        Options options;
+        const QString folder = programFolder.path() + u'/';
+        FirstRun(disk, folder, folder, options, ports, opener).CheckFirstRun();
+        nextStart = ports.EventsStartingWith("message:");
+    };
+    CheckFirstRun();
+    if (GetParam().nextStartIsOrdinary) EXPECT_EQ(nextStart, std::vector<std::string>{});
+    else EXPECT_EQ(nextStart, MessageTitles({kCompeteTitle, "FYI"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstRun, EndedAtTheCompetitionQuestion,
+    ::testing::Values(
+        StagingCase{"noStagingFolder",
+                    [](FirstRunFixture& f) { ASSERT_TRUE(QDir(f.Path("ttemp")).removeRecursively()); }, true},
+        StagingCase{"anEmptyStagingFolder",
+                    [](FirstRunFixture& f) {
+                        for (const QString& name : kStagedFiles) ASSERT_TRUE(QFile::remove(f.Path("ttemp/" + name)));
+                    },
+                    true},
+        StagingCase{"aStagingFolderOfSubfoldersOnly",
+                    [](FirstRunFixture& f) {
+                        ASSERT_TRUE(QDir(f.Path("ttemp")).removeRecursively());
+                        WriteFile(f.Path("ttemp/old/altback.jpg"), "not directly in the staging folder");
+                    },
+                    true},
+        StagingCase{"stagedPictures", [](FirstRunFixture&) {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FirstRunFixture, anUpgradeOffersTheChangesOnceAndOpensThemOnYes) {
     Store("Product", "FirstRun", "False");
     Store("Product", "CurrentVersion", "1.4");

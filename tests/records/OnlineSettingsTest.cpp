@@ -12,16 +12,17 @@ TEST(OnlineSettings, anEmptyFileGivesTheDefaultsAndTheFirstSaveWritesThemOnce) {
     EXPECT_EQ(online.ScoreServer(), QStringLiteral("localhost"));
     EXPECT_EQ(online.ScorePort(), 5544);
     EXPECT_EQ(online.HomePageAddress(), QStringLiteral("http://localhost:5580"));
-    EXPECT_EQ(online.PlimSetSite(), QStringLiteral("https://plimsets.quandrelo.org/"));
-    EXPECT_EQ(online.DesignerMailAddress(), QStringLiteral("designer@quandrelo.org"));
-    EXPECT_EQ(online.ArtistMailAddress(), QStringLiteral("artist@quandrelo.org"));
+    // Only what this project runs itself: the competition server's pages, and no mail address.
+    EXPECT_EQ(online.PlimSetSite(), QStringLiteral("http://localhost:5580/plimsets/"));
+    EXPECT_EQ(online.DesignerMailAddress(), QString());
+    EXPECT_EQ(online.ArtistMailAddress(), QString());
 
     fixture.Load();
     fixture.Save();
     const QByteArray text = fixture.FileBytes();
     EXPECT_TRUE(text.endsWith("[Online]\nScoreServer=localhost\nScorePort=5544\nHomePageAddress=http://localhost:5580\n"
-                              "PlimSetSite=https://plimsets.quandrelo.org/\nDesignerMailAddress=designer@quandrelo.org\n"
-                              "ArtistMailAddress=artist@quandrelo.org\n"))
+                              "PlimSetSite=http://localhost:5580/plimsets/\nDesignerMailAddress=\n"
+                              "ArtistMailAddress=\n"))
         << text.constData();
     fixture.records.counters.GamesStarted = 1;
     fixture.Save();
@@ -71,9 +72,30 @@ TEST(OnlineSettings, valuesThatCannotBeUsedGiveTheirDefaults) {
     OnlineSettings online(*fixture.store);
     EXPECT_EQ(online.ScoreServer(), QStringLiteral("localhost"));
     EXPECT_EQ(online.HomePageAddress(), QStringLiteral("http://localhost:5580"));
-    EXPECT_EQ(online.PlimSetSite(), QStringLiteral("https://plimsets.quandrelo.org/"));
-    EXPECT_EQ(online.DesignerMailAddress(), QStringLiteral("designer@quandrelo.org"));
+    EXPECT_EQ(online.PlimSetSite(), QStringLiteral("http://localhost:5580/plimsets/"));
+    EXPECT_EQ(online.DesignerMailAddress(), QString());
     EXPECT_EQ(online.ArtistMailAddress(), QStringLiteral("art@studio.example"));
+}
+
+// Earlier versions wrote addresses at a domain this project does not own
+// into every settings file. Those give way to today's defaults, in the game
+// and in the file; an address the player chose stays.
+TEST(OnlineSettings, theDefaultsEarlierVersionsWroteGiveWayAndAChosenAddressStays) {
+    SettingsFixture fixture;
+    fixture.WriteFile("[Online]\nPlimSetSite=https://plimsets.quandrelo.org/\nDesignerMailAddress=designer@quandrelo.org\n"
+                      "ArtistMailAddress=vendrass@studio.example\n");
+    OnlineSettings online(*fixture.store);
+    EXPECT_EQ(online.PlimSetSite(), QStringLiteral("http://localhost:5580/plimsets/"));
+    EXPECT_EQ(online.DesignerMailAddress(), QString());
+    EXPECT_EQ(online.ArtistMailAddress(), QStringLiteral("vendrass@studio.example"));
+
+    fixture.Load();
+    fixture.Save();
+    const QByteArray text = fixture.FileBytes();
+    EXPECT_FALSE(text.contains("quandrelo.org")) << text.constData();
+    EXPECT_TRUE(text.contains("PlimSetSite=http://localhost:5580/plimsets/\nDesignerMailAddress=\n"
+                              "ArtistMailAddress=vendrass@studio.example\n"))
+        << text.constData();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "SettingsFixture.h"
 #include "support/UnprivilegedRun.h"
 #include "game/SizeTable.h"
+#include "records/ComfortSettings.h"
 #include "records/StoredValues.h"
 
 namespace quandrelo::testing {
@@ -61,7 +62,7 @@ void FillWithNonDefaults(GameFixture& records) {
     for (int size = 1; size <= 5; ++size)
         for (int rank = 1; rank <= 10; ++rank)
             records.highScores.At(rank, size) = {"p" + std::to_string(size * 100 + rank), 100000 - size * 100 - rank};
-    records.counters = {2147483647, 11, 7, 1234, 99, 32767, -4, -2147483647 - 1};
+    records.counters = {2147483647, 11, 7, 1234, 99, 32767, 4, -2147483647 - 1};
 }
 
 TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysInOrderThenTheOnlineAddresses) {
@@ -69,6 +70,9 @@ TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysI
     FillWithNonDefaults(fixture.records);
     fixture.Load();
     ExpectDefaults(fixture);
+    // The table alone says what a value is before it was ever saved; the
+    // options the program starts with agree with it.
+    EXPECT_EQ(fixture.records.options, Options{});
 
     fixture.Save();
     EXPECT_EQ(fixture.FileKeys(), KeysInSaveOrder());
@@ -233,12 +237,16 @@ void PrintTo(const DamagedValue& value, std::ostream* out) { *out << value.name;
 
 class DamagedValues : public ::testing::TestWithParam<DamagedValue> {};
 
-TEST_P(DamagedValues, giveTheDefaultOrTheValueMeant) {
+TEST_P(DamagedValues, giveTheDefaultOrTheValueMeantAndTheFileIsNotSetAside) {
     SettingsFixture fixture;
     FillWithNonDefaults(fixture.records);
     fixture.WriteFile(GetParam().file);
     fixture.Load();
     GetParam().check(fixture.records);
+
+    fixture.Save();
+    EXPECT_FALSE(QFileInfo::exists(fixture.path + ".bak"));
+    EXPECT_TRUE(fixture.records.fake.messages.empty());
 }
 
 const DamagedValue kDamagedValues[] = {
@@ -248,13 +256,44 @@ const DamagedValue kDamagedValues[] = {
      [](const GameFixture& r) { EXPECT_EQ(r.state.SizeOption, 2); EXPECT_EQ(r.state.BlockTypes, 4); EXPECT_EQ(r.options.SoundMode, 2); }},
     {"highestAccepted", "[User]\nSizeOption=5\nBlockTypes=7\nSound=3\n",
      [](const GameFixture& r) { EXPECT_EQ(r.state.SizeOption, 5); EXPECT_EQ(r.state.BlockTypes, 7); EXPECT_EQ(r.options.SoundMode, 3); }},
-    {"numbersTooWideForTheirType", "[Stats]\nLongestStreak=32768\nBlocksLeft=2147483648\n1HighScore1=-2147483649\nClearTimes=-2147483648\n",
+    {"countsPastTheirWidthStayAtTheTop",
+     "[Stats]\nGamesStarted=2147483648\nLongestStreak=2147483647\nBlocksLeft=99999999999999999999999\n"
+     "1HighScore1=2147483648\nTotalGameScore=-2147483649\n",
      [](const GameFixture& r) {
-         EXPECT_EQ(r.counters.LongestStreak, 0);
-         EXPECT_EQ(r.counters.BlocksLeft, 0);
-         EXPECT_EQ(r.highScores.At(1, 1).Score, 0);
-         EXPECT_EQ(r.counters.ClearTimes, -2147483647 - 1);
+         EXPECT_EQ(r.counters.GamesStarted, 2147483647);
+         EXPECT_EQ(r.counters.LongestStreak, 32767);
+         EXPECT_EQ(r.counters.BlocksLeft, 2147483647);
+         EXPECT_EQ(r.highScores.At(1, 1).Score, 2147483647);
+         EXPECT_EQ(r.counters.TotalGameScore, -2147483647 - 1);
      }},
+    // No play gives a count or a high score below 0, but a total score may be.
+    {"negativeCountsAndHighScoresAreZero",
+     "[Stats]\nGamesCompleted=-1\nGameswon=-5\nBlocksCleared=-2147483648\nClearTimes=-1\nLongestStreak=-1\n"
+     "BlocksLeft=-4\n3HighScore2=-1\nTotalGameScore=-40\n",
+     [](const GameFixture& r) {
+         EXPECT_EQ(r.counters, (LifetimeCounters{0, 0, 0, 0, 0, 0, 0, -40}));
+         EXPECT_EQ(r.highScores.At(2, 3).Score, 0);
+     }},
+    // A hand edit or an older copy can leave a raw control character in a
+    // value, or a crash a few NULs: the rest of the file still counts.
+    {"aRawControlCharacterInAValue", "[User]\nName=Eve\x1B[31m\nSizeOption=4\n[Stats]\nGamesStarted=12\n",
+     [](const GameFixture& r) {
+         EXPECT_EQ(r.options.PlayerName, "Eve\x1B[31m");
+         EXPECT_EQ(r.state.SizeOption, 4);
+         EXPECT_EQ(r.counters.GamesStarted, 12);
+     }},
+    {"twoNulsOnALineOfTheirOwn", QByteArrayLiteral("[User]\nSizeOption=4\n\0\0\n[Stats]\n5HighScore1=900\nGamesStarted=12\n"),
+     [](const GameFixture& r) {
+         EXPECT_EQ(r.state.SizeOption, 4);
+         EXPECT_EQ(r.highScores.At(1, 5).Score, 900);
+         EXPECT_EQ(r.counters.GamesStarted, 12);
+     }},
+    {"nulsBeforeAHeaderAndAKey", QByteArrayLiteral("[User]\nSizeOption=4\n\0\0[Stats]\n\x01\x02GamesStarted=12\n"),
+     [](const GameFixture& r) { EXPECT_EQ(r.state.SizeOption, 4); EXPECT_EQ(r.counters.GamesStarted, 12); }},
+    {"nulsInANumberGiveItsDefaultAlone", QByteArrayLiteral("[Stats]\nGamesStarted=1\0\0\nClearTimes=7\n"),
+     [](const GameFixture& r) { EXPECT_EQ(r.counters.GamesStarted, 0); EXPECT_EQ(r.counters.ClearTimes, 7); }},
+    {"nulsAfterTheLastLine", QByteArrayLiteral("[Stats]\nGamesStarted=12\n\0\0\0\0"),
+     [](const GameFixture& r) { EXPECT_EQ(r.counters.GamesStarted, 12); }},
     {"blanksAroundNamesAndValues", "[ stats ]\n  GamesStarted =  41 \n",
      [](const GameFixture& r) { EXPECT_EQ(r.counters.GamesStarted, 41); }},
     {"flagsInAnyCaseButNothingElse", "[User]\nAnimate=tRUE\nCompeteOnline=no\n",
@@ -273,6 +312,25 @@ const DamagedValue kDamagedValues[] = {
 
 INSTANTIATE_TEST_SUITE_P(SettingsStoreFile, DamagedValues, ::testing::ValuesIn(kDamagedValues),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The game's flags and the comforts' are read by one rule, each falling back
+// to its own default.
+TEST(SettingsStoreFile, everyFlagIsReadByTheSameRule) {
+    const std::pair<const char*, std::optional<bool>> texts[] = {
+        {"True", true}, {"false", false}, {" TRUE ", true}, {"no", std::nullopt}, {"1", std::nullopt}, {"", std::nullopt},
+    };
+    for (const auto& [text, meant] : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ParseFlag(QString::fromLatin1(text)), meant);
+        SettingsFixture fixture;
+        fixture.WriteFile(QByteArray("[User]\nAnimate=") + text + "\nCompeteOnline=" + text +
+                          "\n[Comforts]\nGroupPreview=" + text + "\n");
+        fixture.Load();
+        EXPECT_EQ(fixture.records.options.Animate, meant.value_or(false));
+        EXPECT_EQ(fixture.records.options.CompeteOnline, meant.value_or(true));
+        EXPECT_EQ(ComfortSettings(*fixture.store, fixture.records.fake).GroupPreview(), meant.value_or(true));
+    }
+}
 
 TEST(SettingsStoreFile, windowsLineEndsStayWindowsLineEnds) {
     SettingsFixture fixture;

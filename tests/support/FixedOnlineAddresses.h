@@ -17,9 +17,9 @@ public:
     QString scoreServer = QStringLiteral("localhost");
     uint16_t scorePort = 5544;
     QString homePage = QStringLiteral("http://localhost:5580");
-    QString plimSetSite = QStringLiteral("https://plimsets.quandrelo.org/");
-    QString designer = QStringLiteral("designer@quandrelo.org");
-    QString artist = QStringLiteral("artist@quandrelo.org");
+    QString plimSetSite = QStringLiteral("http://localhost:5580/plimsets/");
+    QString designer;
+    QString artist;
 };
 
 }  // namespace quandrelo::testing

@@ -29,6 +29,7 @@ void RecordingPorts::CheckHighScore() {
 MessageAnswer RecordingPorts::ShowMessage(std::string_view text, std::string_view title, MessageButtons) {
     events.push_back("message:" + std::string(title));
     messages.emplace_back(text);
+    if (onMessage) onMessage(title);
     return messageAnswer;
 }
 

@@ -65,6 +65,7 @@ public:
     std::function<void()> onHighScoreCheck;
     std::function<void()> onSubmit;
     std::function<void(int)> onPause;  // e.g. a click arriving in the middle of a turn
+    std::function<void(std::string_view title)> onMessage;  // while the message box is open
 
 private:
     size_t nextScripted_ = 0;
