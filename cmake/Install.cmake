@@ -4,6 +4,7 @@
 #                          ttemp/ (the built-in sets as the first run expects
 #                          them), help/ and changes.txt
 #   P/bin/quandrelo        a link to the executable, for the PATH
+#   P/bin/quandrelo-solve  the command-line analyser
 #   P/share/applications/  the launcher entry
 #   P/share/icons/hicolor/ the icon, drawn from the built-in block strip
 #   P/share/metainfo/      the software centre's description
@@ -21,6 +22,10 @@ set(quandrelo_icon_sizes 16 24 32 48 64 128 256)
 # Qt lives in the system's library folders: the program needs no run path.
 set_target_properties(quandrelo PROPERTIES INSTALL_RPATH "")
 install(TARGETS quandrelo RUNTIME DESTINATION ${quandrelo_program_dir})
+# The analyser reads no file beside itself, so it needs no program folder: it
+# goes straight into bin/, where packagers and the PATH expect a command.
+set_target_properties(quandrelo-solve PROPERTIES INSTALL_RPATH "")
+install(TARGETS quandrelo-solve RUNTIME DESTINATION bin)
 # Straight from assets/: the build's own program folder may have had its first run.
 install(DIRECTORY assets/plimsets assets/ttemp DESTINATION ${quandrelo_program_dir})
 install(DIRECTORY "${QUANDRELO_PROGRAM_FOLDER}/help" DESTINATION ${quandrelo_program_dir} OPTIONAL)

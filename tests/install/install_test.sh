@@ -2,8 +2,9 @@
 # Installs the game into a temporary prefix, makes the prefix read-only and
 # plays the installed program as a player who cannot write there: it starts
 # from the link in bin/, gets its own copy of the sets under $XDG_DATA_HOME,
-# switches sets, and finds a set the player added to that copy. The launcher
-# entry and the software centre's description must pass their validators.
+# switches sets, and finds a set the player added to that copy. The analyser
+# in bin/ answers from the read-only prefix. The launcher entry and the
+# software centre's description must pass their validators.
 #
 # usage: install_test.sh BUILD-FOLDER CLOSE-HELPER
 # Exit 77 (skipped) when the tools it needs are not installed.
@@ -138,6 +139,9 @@ for size in 16 24 32 48 64 128 256; do
 done
 
 chmod -R a-w "$prefix"
+solve_answer=$("$prefix/bin/quandrelo-solve" S3-2026-12-14 --seconds 0 --json 2>&1) ||
+  fail "the installed analyser failed: $solve_answer"
+[[ "$solve_answer" == '{"code":"S3-2026-12-14",'* ]] || fail "the installed analyser answered: $solve_answer"
 cp "$close_helper" "$work/close-window"
 cp "$0" "$work/install_test.sh"
 chmod 755 "$work/close-window" "$work/install_test.sh"
