@@ -1,52 +1,63 @@
 #include "app/GameCommands.h"
 
-#include <memory>
-#include <optional>
-#include <utility>
-
+#include "app/GroupPreviewer.h"
 #include "display/MainWindow.h"
-#include "display/QtBoardView.h"
 #include "game/Game.h"
 #include "records/ComfortSettings.h"
 
 namespace quandrelo {
 
-void ConnectGameCommands(MainWindow& window, Game& game) {
-    QObject::connect(&window, &MainWindow::NewGameRequested, &window, [&game] { game.NewGame(); });
-    QObject::connect(&window, &MainWindow::CellReleased, &window,
-                     [&game](int column, int row) { game.ClickCell(column, row); });
-    QObject::connect(&window, &MainWindow::SizeChosen, &window,
-                     [&game](int size) { game.ChooseSize(static_cast<int16_t>(size)); });
-    QObject::connect(&window, &MainWindow::BlockTypesChosen, &window, [&game](int types) { game.ChooseBlockTypes(types); });
-    QObject::connect(&window, &MainWindow::SoundModeChosen, &window, [&game](int mode) { game.ChooseSoundMode(mode); });
-    QObject::connect(&window, &MainWindow::AnimateToggled, &window, [&game](bool on) { game.SetAnimate(on); });
-    QObject::connect(&window, &MainWindow::CompeteToggled, &window, [&game](bool on) { game.SetCompeteOnline(on); });
+GameCommands::GameCommands(MainWindow& window, Game& game, GroupPreviewer& preview, ComfortSettings& comforts)
+    : game_(game), preview_(preview), comforts_(comforts) {
+    connect(&window, &MainWindow::NewGameRequested, this, &GameCommands::OnNewGameRequested);
+    connect(&window, &MainWindow::CellReleased, this, &GameCommands::OnCellReleased);
+    connect(&window, &MainWindow::SizeChosen, this, &GameCommands::OnSizeChosen);
+    connect(&window, &MainWindow::BlockTypesChosen, this, &GameCommands::OnBlockTypesChosen);
+    connect(&window, &MainWindow::SoundModeChosen, this, &GameCommands::OnSoundModeChosen);
+    connect(&window, &MainWindow::AnimateToggled, this, &GameCommands::OnAnimateToggled);
+    connect(&window, &MainWindow::CompeteToggled, this, &GameCommands::OnCompeteToggled);
+    connect(&window, &MainWindow::PointerOverCell, this, &GameCommands::OnPointerOverCell);
+    connect(&window, &MainWindow::PointerLeftBoard, this, &GameCommands::OnPointerLeftBoard);
+    connect(&window, &MainWindow::GroupPreviewToggled, this, &GameCommands::OnGroupPreviewToggled);
 }
 
-std::function<void()> ConnectGroupPreview(MainWindow& window, Game& game, QtBoardView& view, ComfortSettings& comforts) {
-    auto restingOn = std::make_shared<std::optional<std::pair<int, int>>>();
-    auto update = [restingOn, &game, &view, &comforts] {
-        const auto& cell = *restingOn;
-        const auto group = cell && comforts.GroupPreview() ? game.PreviewGroup(cell->first, cell->second) : std::nullopt;
-        if (group)
-            view.ShowGroupPreview(*group, cell->first, cell->second);
-        else
-            view.HideGroupPreview();
-    };
-    QObject::connect(&window, &MainWindow::CellReleased, &window, [&view] { view.HideGroupPreview(); });
-    QObject::connect(&window, &MainWindow::PointerOverCell, &window, [restingOn, update](int column, int row) {
-        *restingOn = std::make_pair(column, row);
-        update();
-    });
-    QObject::connect(&window, &MainWindow::PointerLeftBoard, &window, [restingOn, &view] {
-        restingOn->reset();
-        view.HideGroupPreview();
-    });
-    QObject::connect(&window, &MainWindow::GroupPreviewToggled, &window, [update, &comforts](bool on) {
-        comforts.SetGroupPreview(on);
-        update();
-    });
-    return update;
+void GameCommands::OnNewGameRequested() {
+    game_.NewGame();
+    preview_.ShowAgain();
+}
+
+void GameCommands::OnCellReleased(int column, int row) {
+    // The outline must not stand over a board the turn is changing.
+    preview_.Hide();
+    // The turn runs to its end: at the game's end that includes the results,
+    // the high-score windows and the save.
+    game_.ClickCell(column, row);
+    preview_.ShowAgain();
+}
+
+void GameCommands::OnSizeChosen(int sizeOption) {
+    game_.ChooseSize(static_cast<int16_t>(sizeOption));
+    preview_.ShowAgain();
+}
+
+void GameCommands::OnBlockTypesChosen(int types) {
+    game_.ChooseBlockTypes(types);
+    preview_.ShowAgain();
+}
+
+void GameCommands::OnSoundModeChosen(int mode) { game_.ChooseSoundMode(mode); }
+
+void GameCommands::OnAnimateToggled(bool on) { game_.SetAnimate(on); }
+
+void GameCommands::OnCompeteToggled(bool on) { game_.SetCompeteOnline(on); }
+
+void GameCommands::OnPointerOverCell(int column, int row) { preview_.RestOn(column, row); }
+
+void GameCommands::OnPointerLeftBoard() { preview_.LeaveBoard(); }
+
+void GameCommands::OnGroupPreviewToggled(bool on) {
+    comforts_.SetGroupPreview(on);
+    preview_.SetWanted(on);
 }
 
 }  // namespace quandrelo

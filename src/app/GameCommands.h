@@ -1,23 +1,39 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
 
 namespace quandrelo {
 
 class ComfortSettings;
 class Game;
+class GroupPreviewer;
 class MainWindow;
-class QtBoardView;
 
-// Links the main window's game commands (new game, a click on a cell, the
-// size, block types, sound, Animate and Compete Online entries) to the rules.
-// The program and the main window's tests wire them the same way.
-void ConnectGameCommands(MainWindow& window, Game& game);
+// What the player's play on the board and the main window's game commands do
+// to the game: one handler for each of the window's signals about them, each
+// running its steps in order. The program and the main window's tests wire
+// the window through it alike.
+class GameCommands final : public QObject {
+public:
+    // Connects each of these signals of `window` to its handler.
+    GameCommands(MainWindow& window, Game& game, GroupPreviewer& preview, ComfortSettings& comforts);
 
-// While the pointer or the keyboard cursor rests on a cell, the group a click
-// there would clear is outlined with its points, when the player wants that.
-// Connect it before the game commands, so a click hides the outline before
-// its turn, and call the returned function after each turn and new board.
-std::function<void()> ConnectGroupPreview(MainWindow& window, Game& game, QtBoardView& view, ComfortSettings& comforts);
+    void OnNewGameRequested();
+    // A click on a cell of the board, or Space or Enter on the keyboard cursor.
+    void OnCellReleased(int column, int row);
+    void OnSizeChosen(int sizeOption);
+    void OnBlockTypesChosen(int types);
+    void OnSoundModeChosen(int mode);
+    void OnAnimateToggled(bool on);
+    void OnCompeteToggled(bool on);
+    void OnPointerOverCell(int column, int row);
+    void OnPointerLeftBoard();
+    void OnGroupPreviewToggled(bool on);
+
+private:
+    Game& game_;
+    GroupPreviewer& preview_;
+    ComfortSettings& comforts_;
+};
 
 }  // namespace quandrelo

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/GameCommands.h"
+#include "app/GroupPreviewer.h"
 #include "display/BoardGeometry.h"
 #include "display/BoardSurface.h"
 #include "display/MainWindow.h"
@@ -56,8 +57,11 @@ protected:
         game = std::make_unique<Game>(state, options, counters, highScores, ports);
         window = std::make_unique<MainWindow>(state, options);
         view.Attach(*window);
-        // The game commands as the program links them; the rest is recorded.
-        ConnectGameCommands(*window, *game);
+        // The game commands and the group preview as the program links them;
+        // the rest is recorded.
+        previewView = std::make_unique<QtBoardView>(state, surfaces, window->Board());
+        preview = std::make_unique<GroupPreviewer>(*game, *previewView, true);
+        commands = std::make_unique<GameCommands>(*window, *game, *preview, comforts);
         QObject::connect(window.get(), &MainWindow::PlimSetChosen, [this](const QString& name) {
             options.PlimSetName = name.toStdString();
             ++plimSetLoads;
@@ -134,8 +138,15 @@ protected:
     HighScoreTable highScores;
     RecordingPorts fake;
     WindowView view{fake, state};
+    QTemporaryDir folder;
+    SettingsStore store{folder.filePath("quandrelo.ini")};
+    ComfortSettings comforts{store, fake};
+    WorkSurfaces surfaces;
     std::unique_ptr<Game> game;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QtBoardView> previewView;
+    std::unique_ptr<GroupPreviewer> preview;
+    std::unique_ptr<GameCommands> commands;
     int plimSetLoads = 0;
     std::vector<std::string> requests;  // what the window reported, in order
     QString typed;
@@ -411,19 +422,11 @@ TEST_F(MainWindowTest, ClosingAndExitAreReportedApart) {
 class ComfortsTest : public MainWindowTest {
 protected:
     ComfortsTest() {
-        updatePreview = ConnectGroupPreview(*window, *game, preview, comforts);
         window->show();
         SetBoardWithOnePair();
     }
     void PointAt(int column, int row) { QTest::mouseMove(&window->Board(), CellCentre(column, row)); }
     QString Points() const { return window->Board().GroupPoints(); }
-
-    QTemporaryDir folder;
-    SettingsStore store{folder.filePath("quandrelo.ini")};
-    ComfortSettings comforts{store, fake};
-    WorkSurfaces surfaces;
-    QtBoardView preview{state, surfaces, window->Board()};
-    std::function<void()> updatePreview;
 };
 
 TEST_F(ComfortsTest, TheGroupUnderThePointerIsOutlinedWithItsPointsWhileAGameRuns) {

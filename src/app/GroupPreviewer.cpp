@@ -1,0 +1,36 @@
+#include "app/GroupPreviewer.h"
+
+#include "display/QtBoardView.h"
+#include "game/Game.h"
+
+namespace quandrelo {
+
+GroupPreviewer::GroupPreviewer(const Game& game, QtBoardView& view, bool wanted)
+    : game_(game), view_(view), wanted_(wanted) {}
+
+void GroupPreviewer::RestOn(int column, int row) {
+    restingOn_ = std::make_pair(column, row);
+    ShowAgain();
+}
+
+void GroupPreviewer::LeaveBoard() {
+    restingOn_.reset();
+    Hide();
+}
+
+void GroupPreviewer::Hide() { view_.HideGroupPreview(); }
+
+void GroupPreviewer::ShowAgain() {
+    const auto group = wanted_ && restingOn_ ? game_.PreviewGroup(restingOn_->first, restingOn_->second) : std::nullopt;
+    if (group)
+        view_.ShowGroupPreview(*group, restingOn_->first, restingOn_->second);
+    else
+        Hide();
+}
+
+void GroupPreviewer::SetWanted(bool wanted) {
+    wanted_ = wanted;
+    ShowAgain();
+}
+
+}  // namespace quandrelo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+namespace quandrelo {
+
+class Game;
+class QtBoardView;
+
+// While the pointer or the keyboard cursor rests on a cell, the group a click
+// there would clear is outlined on the board with its points, when the player
+// wants that. It remembers where the pointer rests, so a board that changed
+// under a resting pointer (a turn, a new game) can be previewed again.
+class GroupPreviewer {
+public:
+    GroupPreviewer(const Game& game, QtBoardView& view, bool wanted);
+
+    // The pointer or the keyboard cursor came to rest on a cell.
+    void RestOn(int column, int row);
+    // Nothing rests on the board any more.
+    void LeaveBoard();
+    // Takes the outline away; where the pointer rests is kept.
+    void Hide();
+    // Outlines the group where the pointer rests on the board as it is now.
+    void ShowAgain();
+
+    void SetWanted(bool wanted);
+    bool Wanted() const { return wanted_; }
+
+private:
+    const Game& game_;
+    QtBoardView& view_;
+    bool wanted_;
+    std::optional<std::pair<int, int>> restingOn_;
+};
+
+}  // namespace quandrelo

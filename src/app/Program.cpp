@@ -1,0 +1,164 @@
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QUrl>
+
+#include "display/BoardSurface.h"
+#include "online/AboutWindow.h"
+#include "online/CompeteSetupWindow.h"
+#include "records/StatisticsWindow.h"
+#include "sets/PlimSetBrowser.h"
+
+namespace quandrelo {
+
+Program::Program(ProgramFolders folders) : appPath_(std::move(folders.appPath)), dataPath_(std::move(folders.dataPath)) {
+    ConnectWindows();
+}
+
+GamePorts Program::Ports() {
+    GamePorts ports;
+    ports.View = &view_;
+    ports.Pauses = &pacer_;
+    ports.Sounds = &sounds_;
+    ports.Results = &results_;
+    ports.Online = &online_;
+    ports.HighScores = &highScoreKeeper_;
+    ports.Settings = &startSaves_;
+    ports.Messages = &messages_;
+    ports.Screen = &screen_;
+    ports.Launcher = &launcher_;
+    ports.Random = &random_;
+    return ports;
+}
+
+// One connection for each signal: the game's own go to GameCommands, which
+// connects them itself.
+void Program::ConnectWindows() {
+    connect(&window_, &MainWindow::CharacterTyped, this, &Program::OnCharacterTyped);
+    connect(&window_, &MainWindow::Activated, this, &Program::OnActivated);
+    connect(&window_, &MainWindow::CloseRequested, this, &Program::OnCloseRequested);
+    connect(&window_, &MainWindow::ExitRequested, this, &Program::OnExitRequested);
+    connect(&window_, &MainWindow::PlimSetChosen, this, &Program::OnPlimSetChosen);
+    connect(&window_, &MainWindow::PlimSetBrowserRequested, this, &Program::OnPlimSetBrowserRequested);
+    connect(&window_, &MainWindow::HighScoresRequested, this, &Program::OnHighScoresRequested);
+    connect(&window_, &MainWindow::StatisticsRequested, this, &Program::OnStatisticsRequested);
+    connect(&window_, &MainWindow::CompetitionSetupRequested, this, &Program::OnCompetitionSetupRequested);
+    connect(&window_, &MainWindow::WorldTop50Requested, this, &Program::OnWorldTop50Requested);
+    connect(&window_, &MainWindow::HowToPlayRequested, this, &Program::OnHowToPlayRequested);
+    connect(&window_, &MainWindow::AboutRequested, this, &Program::OnAboutRequested);
+
+    connect(&results_, &GameOverWindow::NewGameRequested, this, &Program::OnNewGameFromDialog);
+    connect(&highScoreKeeper_, &HighScoreKeeper::NewGameRequested, this, &Program::OnNewGameFromDialog);
+    // The table may show another size; the page is always that of the options.
+    connect(&highScoreKeeper_, &HighScoreKeeper::WorldTop50Requested, this, &Program::OnWorldTop50Requested);
+    connect(&highScoreKeeper_, &HighScoreKeeper::OnlineOptionsRequested, this, &Program::OnOnlineOptionsRequested);
+}
+
+
+void Program::Start() {
+    // AppPath was fixed first of all, before the program was put together.
+    random_ = ClockRandom();  // seeded from the time of day
+    firstRun_.CheckFirstRun();
+    settings_.LoadSettings(game_, window_);
+    LoadPlimSet();
+    game_.NewGame();  // sizes the board and stretches the set's background over it
+    window_.SyncMenuMarks();
+    const bool preview = comforts_.GroupPreview();
+    window_.SetGroupPreviewChecked(preview);
+    preview_.SetWanted(preview);
+    window_.show();
+    // The start's save waits until the window has shown the board.
+    QTimer::singleShot(kStartSaveDelayMs, &window_, [this] { startSaves_.Release(); });
+    // The server's name is looked up long before the first game can end, but
+    // once the event loop runs: the lookup's thread and name service are no
+    // reason to keep the window waiting.
+    QTimer::singleShot(0, &window_, [this] { online_.ResolveServerAhead(); });
+}
+
+void Program::OnCharacterTyped(QChar character) { typedCommands_.HandleTypedKey(character.unicode()); }
+
+void Program::OnActivated() {
+    // A setup asked for at the first run opens when the main window first
+    // becomes active, before the board is drawn.
+    if (options_.ShowSetupOnActivate) ShowCompetitionSetupOver(&window_);
+    online_.ResolveServerAhead();
+    view_.DrawBoard();
+}
+
+void Program::OnCloseRequested() {
+    // Boards being regenerated give the player's sound mode back first, so
+    // that the save stores it and not the silence of the regeneration.
+    typedCommands_.StopRegenerating();
+    startSaves_.Release();
+    settings_.SaveSettings();
+    QCoreApplication::exit(0);
+}
+
+void Program::OnExitRequested() {
+    // E&xit leaves without saving, but the start's own save is not skipped.
+    typedCommands_.StopRegenerating();
+    startSaves_.Release();
+    QCoreApplication::exit(0);
+}
+
+// The set chosen becomes current, its background stretched over the board in
+// play, and the game goes on with the new pictures.
+void Program::OnPlimSetChosen(const QString& setName) {
+    options_.PlimSetName = setName.toStdString();
+    LoadPlimSet();
+    const QSize board = window_.Board().OuterSize();
+    surfaces_.ScaleBackground(board.width(), board.height());
+    view_.DrawBoard();
+}
+
+void Program::OnPlimSetBrowserRequested() {
+    if (!PlimSetBrowser::SetsFolderListed(dataPath_, setFiles_, messages_)) return;
+    PlimSetBrowser browser(dataPath_, options_, setFiles_, messages_, &window_);
+    if (!browser.Filled()) return;
+    connect(&browser, &PlimSetBrowser::SetChosen, this, &Program::OnPlimSetChosen);
+    connect(&browser, &PlimSetBrowser::DownloadSiteRequested, this,
+            [this] { opener_.Open(QUrl(onlineAddresses_.PlimSetSite())); });
+    browser.exec();
+}
+
+void Program::OnHighScoresRequested() { highScoreKeeper_.ShowHighScoresTable(); }
+
+void Program::OnStatisticsRequested() { ShowStatistics(counters_, state_, settings_, messages_, &window_); }
+
+void Program::OnCompetitionSetupRequested() { ShowCompetitionSetupOver(&window_); }
+
+void Program::OnWorldTop50Requested() { links_.OpenWorldTop50(); }
+
+void Program::OnHowToPlayRequested() { links_.OpenHowToPlay(); }
+
+void Program::OnAboutRequested() {
+    AboutWindow about(onlineAddresses_.HomePageAddress(), links_.DesignerMailTarget(), links_.ArtistMailTarget(),
+                      &window_);
+    connect(&about, &AboutWindow::DesignerMailRequested, this, [this] { links_.MailDesigner(); });
+    connect(&about, &AboutWindow::ArtistMailRequested, this, [this] { links_.MailArtist(); });
+    connect(&about, &AboutWindow::HomePageRequested, this, [this] { links_.OpenHomePage(); });
+    about.exec();
+}
+
+void Program::OnNewGameFromDialog() { game_.NewGame(); }
+
+void Program::OnOnlineOptionsRequested() {
+    QWidget* table = QApplication::activeModalWidget();
+    ShowCompetitionSetupOver(table ? table : &window_);
+}
+
+// The set named by Options::PlimSetName becomes current: its pictures go to
+// the work surfaces. The background is stretched by whoever knows the board's
+// size: the start's NewGame, or a set chosen in play.
+void Program::LoadPlimSet() {
+    const LoadedPlimSet set = plimSets_.LoadPlimSet();
+    surfaces_.UsePlimSet(set.Strip, set.Background, set.TextColor);
+}
+
+void Program::ShowCompetitionSetupOver(QWidget* owner) {
+    ShowCompetitionSetup(options_, settings_, opener_, appPath_, owner);
+}
+
+}  // namespace quandrelo

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/Program.h"
+#include "display/BoardSurface.h"
+#include "platform/SettingsStore.h"
+#include "support/ModalDriver.h"
+#include "support/TestApplication.h"
+
+namespace quandrelo {
+namespace {
+
+using testing::WhenModalOpens;
+
+// The whole program, wired as it runs, on a program folder and a settings
+// folder of the test's own. Each test starts it as a player who has had the
+// first run, with the settings it names, and plays it through its windows.
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        testing::TestApplication();
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+    ~ProgramTest() override {
+        program.reset();
+        // Closing the window ends the event loop the program would run; a
+        // turn of a real one clears that again for the next test.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+    // `user` holds lines of the [User] section, `more` whole sections.
+    void StartWith(const QString& user, const QString& more = {}) {
+        QFile file(SettingsStore::DefaultFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("[Product]\r\nFirstRun=False\r\nCurrentVersion=1.5\r\n[User]\r\n" + user + more).toUtf8());
+        file.close();
+        program = std::make_unique<Program>(ProgramFolders{folder.path() + u'/', folder.path() + u'/'});
+        program->Start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&program->Window()));
+    }
+
+    QString Setting(const QString& key) const {
+        SettingsStore store(SettingsStore::DefaultFilePath());
+        return store.Read(u"User", key, {});
+    }
+
+    BoardSurface& Board() { return program->Window().Board(); }
+    static QPoint CellCentre(int column, int row) {
+        return QPoint(BoardSurface::kBorder + (column - 1) * 30 + 15, BoardSurface::kBorder + (row - 1) * 30 + 15);
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir folder;
+    std::unique_ptr<Program> program;
+};
+
+// Boards are regenerated with the sound off; the player who closes the window
+// meanwhile keeps their own sound mode.
+TEST_F(ProgramTest, ClosingWhileBoardsAreRegeneratedStoresThePlayersSoundMode) {
+    // The small board never has 90 blocks of one type: the boards go on
+    // coming until the window is closed.
+    StartWith(QStringLiteral("Sound=1\r\nSizeOption=1\r\n"));
+    QTimer::singleShot(0, &program->Window(), [this] { program->Window().close(); });
+
+    QTest::keyClicks(&program->Window(), QStringLiteral("ggame"));
+
+    EXPECT_EQ(Setting(QStringLiteral("Sound")).toStdString(), "1");
+}
+
+class GameEndTest : public ProgramTest, public ::testing::WithParamInterface<bool> {};
+
+// The last click of a game opens the results, which stay until the player
+// presses OK, whether the group under the pointer is previewed or not.
+TEST_P(GameEndTest, AGameEndedByAClickKeepsItsResultsOpenUntilOk) {
+    const bool preview = GetParam();
+    StartWith(QStringLiteral("Sound=3\r\nCompeteOnline=False\r\n"),
+              QStringLiteral("[Comforts]\r\nGroupPreview=%1\r\n").arg(preview ? "True" : "False"));
+    GameState& state = program->State();
+    state.Board = BoardGrid(state.BoardWidth, state.BoardHeight);
+    state.Board.Set(1, state.BoardHeight, 2);
+    state.Board.Set(2, state.BoardHeight, 2);
+    QTest::mouseMove(&Board(), CellCentre(2, state.BoardHeight));
+    QTest::mouseMove(&Board(), CellCentre(1, state.BoardHeight));
+    ASSERT_EQ(Board().GroupPoints(), preview ? QStringLiteral("+3") : QString());
+
+    // Clearing the board wins a place in the empty high-score table: the
+    // name is asked and the table shown once the results are closed.
+    bool openAfterAWhile = false;
+    WhenModalOpens(program->Window(), QStringLiteral("frmGameOver"), [&](QDialog& results) {
+        QTimer::singleShot(300, &results, [&] {
+            openAfterAWhile = results.isVisible();
+            results.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        });
+    });
+    WhenModalOpens(program->Window(), QStringLiteral("frmHighScore"), [](QDialog& entry) {
+        entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    WhenModalOpens(program->Window(), QStringLiteral("frmHighScores"), [](QDialog& table) { table.accept(); });
+
+    QTest::mouseClick(&Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, state.BoardHeight));
+
+    EXPECT_TRUE(openAfterAWhile);
+    EXPECT_FALSE(state.GameInProgress);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupPreview, GameEndTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
+
+}  // namespace
+}  // namespace quandrelo
