@@ -75,7 +75,7 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
 
     menus.animate = AddEntry(*menus.options, "mnuAnimate", QStringLiteral("&Animate"));
     menus.animate->setCheckable(true);
-    menus.groupPreview = AddEntry(*menus.options, "mnuGroupPreview", QStringLiteral("Group &Preview"));
+    menus.groupPreview = AddEntry(*menus.options, "mnuGroupPreview", QStringLiteral("&Group Preview"));
     menus.groupPreview->setCheckable(true);
 
     QMenu* soundMenu = AddMenu(owner, "mnuSound", QStringLiteral("&Sound"));

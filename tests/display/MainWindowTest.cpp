@@ -173,59 +173,110 @@ TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
         EXPECT_TRUE(Entry(separator)->isSeparator()) << separator;
 }
 
+// The game's own menu entries with their captions and shortcuts; entries of
+// ours come on top of these.
+struct GameEntry {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+};
+const GameEntry kGameEntries[] = {
+    {"mnuFile", "&File", ""},
+    {"mnuNewGame", "&New Game", "F2"},
+    {"mnuMultiplayer", "&Multiplayer", ""},
+    {"mnuViewHigh", "&High Scores", "F6"},
+    {"mnuTop50", "&World Top 50", ""},
+    {"mnuStatistics", "&Statistics", ""},
+    {"mnuExit", "E&xit", ""},
+    {"mnuOptions", "&Options", ""},
+    {"mnuBlock", "&Blocks", ""},
+    {"mnuBlocks3", "&3 Types", ""},
+    {"mnuBlocks4", "&4 Types (Default)", ""},
+    {"mnuBlocks5", "&5 Types", ""},
+    {"mnuBlocks6", "&6 Types", ""},
+    {"mnuBlocks7", "&7 Types", ""},
+    {"mnuSize", "&Size", ""},
+    {"mnuSizes1", "&Small -- 12x8", ""},
+    {"mnuSizes2", "&Medium -- 18x12 (Default)", ""},
+    {"mnuSizes3", "&Large -- 24x16", ""},
+    {"mnuSizes4", "&Huge -- 33X22", ""},
+    {"mnuSizes5", "&GIGANTIC! -- 42X28", ""},
+    {"mnuAnimate", "&Animate", ""},
+    {"mnuSound", "&Sound", ""},
+    {"mnuAllSound", "&All Sound", ""},
+    {"mnuSpecialSound", "&Special Sounds Only", ""},
+    {"mnuNoSound", "&None", ""},
+    {"mnuThemes", "&Plim Sets", ""},
+    {"mnuThemeDefault", "ABCD Blocks (&Default)", ""},
+    {"mnuPlimAltern", "&Alternative", ""},
+    {"mnuThemeBalls", "&Balls", ""},
+    {"mnuThemeBing", "&Bing", ""},
+    {"mnuThemeLineUp", "&LineUp", ""},
+    {"mnuThemeStars", "&Stars", ""},
+    {"mnuThemeTriangle", "&Triangles", ""},
+    {"mnuThemeCustom", "&Custom...", ""},
+    {"mnuCompete", "Compete Online", ""},
+    {"mnuCompSetup", "Competition Setup...", ""},
+    {"mnuHelp", "&Help", ""},
+    {"mnuHowToPlay", "&How to Play", "F1"},
+    {"mnuAbout", "&About", "F12"},
+};
+
 TEST_F(MainWindowTest, EntriesCarryTheirCaptionsAndShortcuts) {
-    struct Row {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-    };
-    const Row rows[] = {
-        {"mnuFile", "&File", ""},
-        {"mnuNewGame", "&New Game", "F2"},
-        {"mnuMultiplayer", "&Multiplayer", ""},
-        {"mnuViewHigh", "&High Scores", "F6"},
-        {"mnuTop50", "&World Top 50", ""},
-        {"mnuStatistics", "&Statistics", ""},
-        {"mnuExit", "E&xit", ""},
-        {"mnuOptions", "&Options", ""},
-        {"mnuBlock", "&Blocks", ""},
-        {"mnuBlocks3", "&3 Types", ""},
-        {"mnuBlocks4", "&4 Types (Default)", ""},
-        {"mnuBlocks5", "&5 Types", ""},
-        {"mnuBlocks6", "&6 Types", ""},
-        {"mnuBlocks7", "&7 Types", ""},
-        {"mnuSize", "&Size", ""},
-        {"mnuSizes1", "&Small -- 12x8", ""},
-        {"mnuSizes2", "&Medium -- 18x12 (Default)", ""},
-        {"mnuSizes3", "&Large -- 24x16", ""},
-        {"mnuSizes4", "&Huge -- 33X22", ""},
-        {"mnuSizes5", "&GIGANTIC! -- 42X28", ""},
-        {"mnuAnimate", "&Animate", ""},
-        {"mnuSound", "&Sound", ""},
-        {"mnuAllSound", "&All Sound", ""},
-        {"mnuSpecialSound", "&Special Sounds Only", ""},
-        {"mnuNoSound", "&None", ""},
-        {"mnuThemes", "&Plim Sets", ""},
-        {"mnuThemeDefault", "ABCD Blocks (&Default)", ""},
-        {"mnuPlimAltern", "&Alternative", ""},
-        {"mnuThemeBalls", "&Balls", ""},
-        {"mnuThemeBing", "&Bing", ""},
-        {"mnuThemeLineUp", "&LineUp", ""},
-        {"mnuThemeStars", "&Stars", ""},
-        {"mnuThemeTriangle", "&Triangles", ""},
-        {"mnuThemeCustom", "&Custom...", ""},
-        {"mnuCompete", "Compete Online", ""},
-        {"mnuCompSetup", "Competition Setup...", ""},
-        {"mnuHelp", "&Help", ""},
-        {"mnuHowToPlay", "&How to Play", "F1"},
-        {"mnuAbout", "&About", "F12"},
-    };
-    for (const Row& row : rows) {
+    for (const GameEntry& row : kGameEntries) {
         QAction* action = Entry(row.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text().toStdString(), row.caption) << row.name;
         EXPECT_EQ(action->shortcut().toString().toStdString(), row.shortcut) << row.name;
     }
+}
+
+// The letter after a single "&" in a caption, in capitals; nothing without one.
+QChar AccessKey(const QString& caption) {
+    for (qsizetype at = 0; at + 1 < caption.size(); ++at) {
+        if (caption[at] != u'&') continue;
+        if (caption[at + 1] != u'&') return caption[at + 1].toUpper();
+        ++at;
+    }
+    return {};
+}
+
+// An entry of ours must not take the access key of another entry of its
+// menu: Alt and the letter would then only move between the two.
+TEST_F(MainWindowTest, OurEntriesTakeAccessKeysTheirMenuLeavesFree) {
+    const auto ours = [](const QAction* entry) {
+        return std::none_of(std::begin(kGameEntries), std::end(kGameEntries), [entry](const GameEntry& game) {
+            return entry->objectName() == QLatin1String(game.name);
+        });
+    };
+    int checked = 0;
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+        for (const QAction* entry : menu->actions()) {
+            if (entry->isSeparator() || !ours(entry)) continue;
+            ++checked;
+            const QChar key = AccessKey(entry->text());
+            EXPECT_FALSE(key.isNull()) << entry->objectName().toStdString() << " has no access key";
+            for (const QAction* other : menu->actions())
+                if (other != entry && !other->isSeparator())
+                    EXPECT_NE(AccessKey(other->text()), key)
+                        << entry->objectName().toStdString() << " and " << other->objectName().toStdString()
+                        << " share " << QString(key).toStdString();
+        }
+    }
+    EXPECT_GT(checked, 0) << "no entry of ours was found";
+}
+
+TEST_F(MainWindowTest, AltOThenPOpensThePlimSetsMenu) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->Menus().options->isVisible(); }));
+    QTest::keyClick(window->Menus().options, Qt::Key_P);
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->Menus().themes->isVisible(); }));
+    window->Menus().themes->hide();
+    window->Menus().options->hide();
 }
 
 TEST_F(MainWindowTest, StartUpMarksFollowTheOptions) {
