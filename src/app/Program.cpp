@@ -61,7 +61,7 @@ void Program::Start() {
     // AppPath was fixed first of all, before the program was put together.
     random_ = ClockRandom();  // seeded from the time of day
     firstRun_.CheckFirstRun();
-    settings_.LoadSettings(game_, window_);
+    settings_.LoadSettings(game_);
     LoadPlimSet();
     game_.NewGame();  // sizes the board and stretches the set's background over it
     window_.SyncMenuMarks();

@@ -113,7 +113,7 @@ private:
     OnlineSettings onlineAddresses_{store_};
     QtDesktopOpener opener_;
     UdpDatagramSender datagrams_;
-    OnlineScoreSubmission online_{state_, options_, onlineAddresses_, datagrams_, messages_, window_};
+    OnlineScoreSubmission online_{state_, options_, onlineAddresses_, datagrams_, messages_};
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
     PlimSetLoader plimSets_{dataPath_, options_, window_, setFiles_};
     GameOverWindow results_{sounds_, &window_};

@@ -140,11 +140,11 @@ void MainWindow::ConnectMenus() {
 }
 
 void MainWindow::SyncMenuMarks() {
-    SyncSoundMenu();
-    SyncBlockTypesMenu();
+    for (int mode = 1; mode <= 3; ++mode) menus_.sound[mode - 1]->setChecked(options_.SoundMode == mode);
+    for (int types = 3; types <= 7; ++types) menus_.blocks[types - 3]->setChecked(state_.BlockTypes == types);
     for (int option = 1; option <= 5; ++option) menus_.sizes[option - 1]->setChecked(option == state_.SizeOption);
-    SetAnimateChecked(options_.Animate);
-    SetCompeteChecked(options_.CompeteOnline);
+    menus_.animate->setChecked(options_.Animate);
+    menus_.compete->setChecked(options_.CompeteOnline);
 }
 
 void MainWindow::SetGroupPreviewChecked(bool checked) { menus_.groupPreview->setChecked(checked); }
@@ -158,18 +158,6 @@ void MainWindow::FitToBoard() {
     const int menuHeight = menuBar()->heightForWidth(client.width());
     setFixedSize(client.width(), client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
 }
-
-void MainWindow::SyncSoundMenu() {
-    for (int mode = 1; mode <= 3; ++mode) menus_.sound[mode - 1]->setChecked(options_.SoundMode == mode);
-}
-
-void MainWindow::SyncBlockTypesMenu() {
-    for (int types = 3; types <= 7; ++types) menus_.blocks[types - 3]->setChecked(state_.BlockTypes == types);
-}
-
-void MainWindow::SetAnimateChecked(bool checked) { menus_.animate->setChecked(checked); }
-
-void MainWindow::SetCompeteChecked(bool checked) { menus_.compete->setChecked(checked); }
 
 void MainWindow::CheckPlimSetEntry(PlimSetEntry entry) {
     for (size_t index = 0; index < menus_.plimSets.size(); ++index)
@@ -192,7 +180,13 @@ void MainWindow::ReleasedOnBoard(Qt::MouseButton button, QPointF position) {
         return;
     }
     if (const auto cell = CellAt(position.x(), position.y(), state_.BoardWidth, state_.BoardHeight))
-        emit CellReleased(cell->first, cell->second);
+        PlayCell(cell->first, cell->second);
+}
+
+void MainWindow::PlayCell(int column, int row) {
+    emit CellReleased(column, row);
+    // A game's end may switch competing off when its score cannot be sent.
+    SyncMenuMarks();
 }
 
 void MainWindow::PointerMovedOnBoard(QPointF position) {
@@ -240,8 +234,7 @@ void MainWindow::Typed(QChar character) {
     emit CharacterTyped(character);
     if (cursor_ && (character == u' ' || character == u'\r')) {
         const auto [column, row] = *cursor_;
-        emit CellReleased(column, row);
-        if (cursor_) emit PointerOverCell(cursor_->first, cursor_->second);
+        PlayCell(column, row);
     }
 }
 

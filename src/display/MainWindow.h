@@ -8,7 +8,6 @@
 
 #include "display/MainMenus.h"
 #include "game/GameState.h"
-#include "records/MainMenuSync.h"
 #include "sets/PlimSetMenu.h"
 
 namespace quandrelo {
@@ -18,8 +17,9 @@ class BoardSurface;
 // frmMain: the board surface picBack under the menu bar and the menus with
 // their check marks. It reads the game record to show its marks and tells
 // the program what the player did through its signals; it changes no record
-// itself. After every command it brings its marks into line with the records.
-class MainWindow final : public QMainWindow, public MainMenuSync, public PlimSetMenuMarks {
+// itself. After every command and every turn it brings its marks into line
+// with the records.
+class MainWindow final : public QMainWindow, public PlimSetMenuMarks {
     Q_OBJECT
 public:
     MainWindow(const GameState& state, const Options& options, QWidget* parent = nullptr);
@@ -37,11 +37,6 @@ public:
     // The keyboard cursor's cell, or nothing while it is hidden.
     std::optional<std::pair<int, int>> CursorCell() const { return cursor_; }
 
-    // MainMenuSync
-    void SyncSoundMenu() override;
-    void SyncBlockTypesMenu() override;
-    void SetAnimateChecked(bool checked) override;
-    void SetCompeteChecked(bool checked) override;
     // PlimSetMenuMarks
     void CheckPlimSetEntry(PlimSetEntry entry) override;
 
@@ -94,6 +89,8 @@ private:
     // Arrow keys move the keyboard cursor; returns whether the key was one.
     bool MoveCursor(int key);
     void ShowCursor(std::optional<std::pair<int, int>> cell);
+    // A turn on (column, row), then the marks of whatever it changed.
+    void PlayCell(int column, int row);
     void FitToBoard();
     void RestorePlimSetMark();
 

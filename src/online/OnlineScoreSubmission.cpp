@@ -3,13 +3,12 @@
 #include "online/DatagramSender.h"
 #include "online/OnlineAddresses.h"
 #include "online/ScoreRecord.h"
-#include "records/MainMenuSync.h"
 
 namespace quandrelo {
 
 OnlineScoreSubmission::OnlineScoreSubmission(const GameState& state, Options& options, OnlineAddresses& addresses,
-                                             DatagramSender& sender, MessageBoxes& messages, MainMenuSync& menus)
-    : state_(state), options_(options), addresses_(addresses), sender_(sender), messages_(messages), menus_(menus) {}
+                                             DatagramSender& sender, MessageBoxes& messages)
+    : state_(state), options_(options), addresses_(addresses), sender_(sender), messages_(messages) {}
 
 bool OnlineScoreSubmission::SubmitScore() {
     lastError_.clear();
@@ -22,7 +21,6 @@ bool OnlineScoreSubmission::SubmitScore() {
 
 void OnlineScoreSubmission::ReportUploadFailure() {
     options_.CompeteOnline = false;
-    menus_.SetCompeteChecked(false);
     messages_.ShowMessage(kUploadFailureMessage, "", MessageButtons::Ok);
 }
 

@@ -8,7 +8,6 @@
 namespace quandrelo {
 
 class DatagramSender;
-class MainMenuSync;
 class OnlineAddresses;
 
 // The message shown when a score could not be sent.
@@ -18,13 +17,15 @@ inline constexpr const char* kUploadFailureMessage =
 
 // Sends each finished game's score to the competition server as one datagram
 // from local port 5554, while the player competes and the score is above 0.
-// A send that fails switches competing off and tells the player so.
+// A send that fails switches competing off and tells the player so; the
+// Compete Online mark follows when the main window re-marks its menus after
+// the turn.
 class OnlineScoreSubmission final : public ScoreSubmission {
 public:
     static constexpr uint16_t kLocalPort = 5554;
 
     OnlineScoreSubmission(const GameState& state, Options& options, OnlineAddresses& addresses, DatagramSender& sender,
-                          MessageBoxes& messages, MainMenuSync& menus);
+                          MessageBoxes& messages);
 
     bool SubmitScore() override;
     void ReportUploadFailure() override;
@@ -41,7 +42,6 @@ private:
     OnlineAddresses& addresses_;
     DatagramSender& sender_;
     MessageBoxes& messages_;
-    MainMenuSync& menus_;
     QString lastError_;
 };
 

@@ -1,6 +1,5 @@
 #include "records/SettingsPersistence.h"
 
-#include "records/MainMenuSync.h"
 #include "platform/SettingsStore.h"
 #include "records/OnlineSettings.h"
 
@@ -50,17 +49,11 @@ void SettingsPersistence::ReportFileSetAside() {
     messages_.ShowMessage(text.toStdString(), "", MessageButtons::Ok);
 }
 
-void SettingsPersistence::LoadSettings(Game& game, MainMenuSync& menus) {
+void SettingsPersistence::LoadSettings(Game& game) {
     store_.Refresh();
     lastSaved_.reset();
     ReadStoredValues(store_, Stored());
-
-    const Options& options = records_.Settings;
-    menus.SyncSoundMenu();
     game.ApplySizeOption();
-    menus.SyncBlockTypesMenu();
-    menus.SetAnimateChecked(options.Animate);
-    menus.SetCompeteChecked(options.CompeteOnline);
 }
 
 }  // namespace quandrelo

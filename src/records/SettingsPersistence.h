@@ -12,7 +12,6 @@
 
 namespace quandrelo {
 
-class MainMenuSync;
 class SettingsStore;
 
 // The program's records as they are kept between runs.
@@ -38,8 +37,9 @@ public:
     void SaveSettings() override;
 
     // Reads every value (a missing or unusable one gives its default) and
-    // brings the main window's menus into line with them.
-    void LoadSettings(Game& game, MainMenuSync& menus);
+    // sizes the board by the size read. The main window marks its menus from
+    // the records afterwards.
+    void LoadSettings(Game& game);
 
 private:
     StoredRecords Stored() const;

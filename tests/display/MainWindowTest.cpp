@@ -288,10 +288,10 @@ TEST_F(MainWindowTest, StartUpMarksFollowTheOptions) {
     EXPECT_TRUE(Entry("mnuCompete")->isChecked());
 
     options.SoundMode = 9;
-    window->SyncSoundMenu();
+    window->SyncMenuMarks();
     EXPECT_TRUE(CheckedSounds().empty());
     options.SoundMode = 1;
-    window->SyncSoundMenu();
+    window->SyncMenuMarks();
     EXPECT_EQ(CheckedSounds(), std::vector<std::string>{"mnuAllSound"});
 }
 
@@ -421,6 +421,21 @@ TEST_P(BoardClickTest, LeftOrMiddleReleaseOnTheBoardPlaysATurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, BoardClickTest, ::testing::Values(Qt::LeftButton, Qt::MiddleButton));
+
+// The end of a game whose score cannot be sent switches competing off: the
+// marks follow what a turn changed, as they follow every command.
+TEST_F(MainWindowTest, MarksFollowWhatATurnChanged) {
+    state.Board = BoardGrid(state.BoardWidth, state.BoardHeight);
+    state.Board.Set(1, state.BoardHeight, 3);
+    state.Board.Set(2, state.BoardHeight, 3);
+    fake.onSubmit = [this] { options.CompeteOnline = false; };
+    ASSERT_TRUE(Entry("mnuCompete")->isChecked());
+
+    QTest::mouseRelease(&window->Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, state.BoardHeight));
+
+    ASSERT_FALSE(state.GameInProgress);
+    EXPECT_FALSE(Entry("mnuCompete")->isChecked());
+}
 
 TEST_F(MainWindowTest, RightReleaseOpensThePlimSetsMenuAndClearsNothing) {
     window->show();

@@ -69,7 +69,7 @@ struct OnlineFixture : ::testing::Test {
     ListenerAddress address;
     UdpDatagramSender sender;
     OnlineScoreSubmission submission{settings.records.state, settings.records.options, address, sender,
-                                     settings.records.fake, settings.menus};
+                                     settings.records.fake};
     std::unique_ptr<Game> game;
 };
 
@@ -121,16 +121,16 @@ INSTANTIATE_TEST_SUITE_P(OnlineScore, NothingIsSent,
                                            Unsent{"whileNotCompeting", false, 5000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What every failed send must lead to: the message, competing off with its
-// mark, the rest of the game's end, and "False" in the final save.
+// What every failed send must lead to: the message, competing off, the rest
+// of the game's end, and "False" in the final save.
 void ExpectTheFailureHandling(OnlineFixture& fixture) {
     RecordingPorts& fake = fixture.records().fake;
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(fake.messages[0], kUploadFailureMessage);
     EXPECT_FALSE(fixture.records().options.CompeteOnline);
     // The message under the program's title, then the rest of the game's end.
-    const std::vector<std::string> ending(fake.events.end() - std::min<size_t>(fake.events.size(), 5), fake.events.end());
-    EXPECT_EQ(ending, (std::vector<std::string>{"menu:compete=off", "message:", "draw", "results", "high-score-check"}));
+    const std::vector<std::string> ending(fake.events.end() - std::min<size_t>(fake.events.size(), 4), fake.events.end());
+    EXPECT_EQ(ending, (std::vector<std::string>{"message:", "draw", "results", "high-score-check"}));
 
     fixture.settings.Open();  // as the next start reads it
     EXPECT_EQ(fixture.settings.store->Read(u"User", u"CompeteOnline", QString()), QStringLiteral("False"));

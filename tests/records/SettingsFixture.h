@@ -7,7 +7,6 @@
 #include <memory>
 #include <ostream>
 
-#include "records/MainMenuSync.h"
 #include "platform/SettingsStore.h"
 #include "records/SettingsPersistence.h"
 #include "support/RecordingPorts.h"
@@ -21,20 +20,6 @@ namespace quandrelo::testing {
 // addresses, which later saves leave as they are.
 constexpr int kKeysWritten = 119 + 6;
 
-// Records the menu marks into the same event list as the game's fake ports,
-// so a test sees them in order with the size mark.
-class MenuRecorder final : public MainMenuSync {
-public:
-    explicit MenuRecorder(std::vector<std::string>& events) : events_(events) {}
-    void SyncSoundMenu() override { events_.push_back("menu:sound"); }
-    void SyncBlockTypesMenu() override { events_.push_back("menu:blocks"); }
-    void SetAnimateChecked(bool checked) override { events_.push_back(std::string("menu:animate=") + (checked ? "on" : "off")); }
-    void SetCompeteChecked(bool checked) override { events_.push_back(std::string("menu:compete=") + (checked ? "on" : "off")); }
-
-private:
-    std::vector<std::string>& events_;
-};
-
 // A settings file in a fresh folder and the program's records around it.
 struct SettingsFixture {
     SettingsFixture() { Open(); }
@@ -47,7 +32,7 @@ struct SettingsFixture {
             *store, PersistentRecords{records.state, records.options, records.counters, records.highScores},
             records.fake, appPath);
     }
-    void Load() { persistence->LoadSettings(records.game, menus); }
+    void Load() { persistence->LoadSettings(records.game); }
     void Save() { persistence->SaveSettings(); }
 
     void WriteFile(const QByteArray& bytes) const {
@@ -74,7 +59,6 @@ struct SettingsFixture {
     QString path = folder.filePath(QStringLiteral("Quandrelo.ini"));
     QString appPath = QStringLiteral("/opt/quandrelo/");
     GameFixture records;
-    MenuRecorder menus{records.fake.events};
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<SettingsPersistence> persistence;
 };

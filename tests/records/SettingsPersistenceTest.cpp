@@ -124,14 +124,12 @@ TEST(SettingsStoreFile, aNameWithALineBreakCannotAddKeysOfItsOwnAndComesBackWhol
     EXPECT_EQ(fixture.FileKeys().size(), kKeysWritten);
 }
 
-TEST(SettingsStoreFile, loadingBringsTheMenusIntoLineInOrder) {
+TEST(SettingsStoreFile, loadingSizesTheBoardByTheSizeRead) {
     SettingsFixture fixture;
-    fixture.WriteFile("[User]\nSizeOption=4\nAnimate=True\nCompeteOnline=False\n");
-    fixture.records.fake.events.clear();
+    fixture.WriteFile("[User]\nSizeOption=4\n");
     fixture.Load();
-    EXPECT_EQ(fixture.records.fake.events,
-              (std::vector<std::string>{"menu:sound", "menu:blocks", "menu:animate=on", "menu:compete=off"}));
-    EXPECT_EQ(fixture.records.state.BoardWidth, LookUpSize(4)->Width);  // the board follows the size read
+    EXPECT_EQ(fixture.records.state.BoardWidth, LookUpSize(4)->Width);
+    EXPECT_EQ(fixture.records.state.BoardHeight, LookUpSize(4)->Height);
 }
 
 TEST(SettingsStoreFile, gamesWonIsWrittenAsGameswonAndFoundInAnyCase) {

@@ -9,7 +9,6 @@
 #include "online/UdpDatagramSender.h"
 #include "online/WebLinks.h"
 #include "platform/DesktopOpener.h"
-#include "records/MainMenuSync.h"
 #include "support/FixedOnlineAddresses.h"
 #include "support/RecordingOpener.h"
 #include "support/SilentPorts.h"
@@ -34,14 +33,6 @@ using quandrelo::testing::GetRequest;
 using quandrelo::testing::RawConnection;
 
 namespace {
-
-class NoMenus final : public quandrelo::MainMenuSync {
-public:
-    void SyncSoundMenu() override {}
-    void SyncBlockTypesMenu() override {}
-    void SetAnimateChecked(bool) override {}
-    void SetCompeteChecked(bool) override {}
-};
 
 struct Fetched {
     int Status = 0;
@@ -163,9 +154,8 @@ TEST_F(ServerTest, TheGamesOwnSubmissionReachesThePageTheGameOpens) {
     addresses.scorePort = server_->Receiver().Port();
     addresses.homePage = QString("http://127.0.0.1:%1").arg(server_->Pages().Port());
     quandrelo::testing::SilentPorts messages;
-    NoMenus menus;
     quandrelo::UdpDatagramSender sender;
-    quandrelo::OnlineScoreSubmission submission(state, options, addresses, sender, messages, menus);
+    quandrelo::OnlineScoreSubmission submission(state, options, addresses, sender, messages);
 
     ASSERT_TRUE(submission.SubmitScore()) << submission.LastError().toStdString();
     WaitForSettled(2);
