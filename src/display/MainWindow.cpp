@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "ProgramVersion.h"
 #include "display/BoardGeometry.h"
 #include "display/BoardSurface.h"
 #include "look/DefaultPictures.h"
@@ -20,7 +21,7 @@ namespace quandrelo {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Quandrelo 1.5");
+const QString kCaption = QStringLiteral("Quandrelo ") + QString::fromLatin1(kProgramVersion);
 
 // The client area under the menu bar: a line along its top edge, then the board.
 class ClientArea final : public QWidget {

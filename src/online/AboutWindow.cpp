@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include "ProgramVersion.h"
 #include "look/DefaultPictures.h"
 #include "look/DialogLook.h"
 
@@ -35,11 +36,11 @@ AboutWindow::AboutWindow(const QString& homePageAddress, const QUrl& designerMai
                          QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Quandrelo 1.5"));
+    setWindowTitle(QStringLiteral("About Quandrelo ") + QString::fromLatin1(kProgramVersion));
     ApplyDialogLook(*this, kWidth, kHeight);
 
     QLabel* title =
-        AddDialogLabel(*this, QStringLiteral("Label1"), QStringLiteral("Quandrelo v 1.5"), kDarkRed, {}, Qt::AlignCenter, 15.75);
+        AddDialogLabel(*this, QStringLiteral("Label1"), QStringLiteral("Quandrelo v ") + QString::fromLatin1(kProgramVersion), kDarkRed, {}, Qt::AlignCenter, 15.75);
     CentreAcross(*title, kWidth, 20);
 
     designer_ = AddLink(QStringLiteral("lblKoltaby"), QStringLiteral("Game Design: Koltaby"), kWhite, 12, 74);

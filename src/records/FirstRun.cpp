@@ -1,5 +1,6 @@
 #include "records/FirstRun.h"
 
+#include "ProgramVersion.h"
 #include "platform/DesktopOpener.h"
 #include "platform/SettingsStore.h"
 #include "records/BuiltInSets.h"
@@ -9,7 +10,7 @@ namespace quandrelo {
 
 namespace {
 
-const QString kThisVersion = QStringLiteral("1.5");
+const QString kThisVersion = QString::fromLatin1(kProgramVersion);
 
 }  // namespace
 

@@ -14,7 +14,7 @@ class SettingsStore;
 // setting is loaded:
 // - a first run (FirstRun absent or "True") installs the built-in sets and
 //   then stores FirstRun "False";
-// - an upgrade (FirstRun "False", CurrentVersion other than "1.5") offers
+// - an upgrade (FirstRun "False", CurrentVersion other than this version) offers
 //   the list of changes, then installs the built-in sets again;
 // - any other start does nothing here.
 // Installing ends with the question whether to compete online; Yes turns

@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+#include "ProgramVersion.h"
+
 namespace quandrelo {
 
 namespace {
@@ -81,7 +83,7 @@ StoredValue ForInformation(const QString& section, const QString& key, const cha
     return value;
 }
 
-const QString kCurrentVersion = QStringLiteral("1.5");
+const QString kCurrentVersion = QString::fromLatin1(kProgramVersion);
 
 std::vector<StoredValue> BuildTable() {
     std::vector<StoredValue> table;

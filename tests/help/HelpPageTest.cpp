@@ -16,6 +16,8 @@
 
 #include <set>
 
+#include "ProgramVersion.h"
+
 namespace {
 
 const QString kHelpFolder = QStringLiteral(QUANDRELO_HELP_FOLDER);
@@ -52,7 +54,9 @@ protected:
 // dropped or mended counts as the browser sees it.
 TEST_F(HelpPageTest, everyLocalLinkPictureAndStyleSheetTheBrowserSeesIsThere) {
     const QString dom = QString::fromUtf8(RunChromium({"--dump-dom"}));
-    ASSERT_TRUE(dom.contains(QStringLiteral("<title>How to Play Quandrelo 1.5</title>"))) << dom.left(400).toStdString();
+    // The page names the version the program shows.
+    const QString title = QStringLiteral("<title>How to Play Quandrelo %1</title>").arg(QLatin1String(quandrelo::kProgramVersion));
+    ASSERT_TRUE(dom.contains(title)) << dom.left(400).toStdString();
     EXPECT_FALSE(dom.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
 
     std::set<QString> ids;
