@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "look/DialogLook.h"
+
 namespace quandrelo {
 
 // frmWork: the hidden work window that holds every off-screen surface the
@@ -45,7 +47,7 @@ public:
     QImage picSkull;
 
     // The colour of the board's texts, 0x00BBGGRR.
-    int32_t TextColor = 16777215;
+    int32_t TextColor = kWhiteTextColor;
 };
 
 }  // namespace quandrelo

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QRect>
 
+#include <cstdint>
+
 class QDialog;
 class QPushButton;
 class QLabel;
@@ -20,6 +22,10 @@ inline constexpr unsigned kGreen = 0x0000FF00;
 inline constexpr unsigned kWhite = 0x00FFFFFF;
 inline constexpr unsigned kRed = 0x000000FF;
 inline constexpr unsigned kLightBlue = 0x00FF8080;
+
+// The board's texts when a Plim Set names no colour of its own, and the
+// colour the built-in sets name: white, as a set's author file writes it.
+inline constexpr int32_t kWhiteTextColor = static_cast<int32_t>(kWhite);
 
 // "Comic Sans MS" where installed, else the free look-alike, else the default face.
 QFont GameFont(double points, bool bold = false);

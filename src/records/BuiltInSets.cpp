@@ -69,7 +69,7 @@ void WriteAuthorFile(const QString& setFolder, const BuiltInSet& set) {
 }  // namespace
 
 QByteArray AuthorFileText(const BuiltInSet& set) {
-    return QByteArray(set.Author) + "\r\n" + set.Name + "\r\n " + QByteArray::number(kBuiltInSetTextColour) + " \r\n";
+    return QByteArray(set.Author) + "\r\n" + set.Name + "\r\n " + QByteArray::number(kWhiteTextColor) + " \r\n";
 }
 
 bool StagingFolderHasFiles(const QString& appPath) {

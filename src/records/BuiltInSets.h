@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "look/DialogLook.h"
+
 namespace quandrelo {
 
 // One of the six sets the game's setup stages in "ttemp/" for the first run.
@@ -12,8 +14,6 @@ struct BuiltInSet {
     const char* Strip;       // staged file that becomes blocks.bmp
     const char* Author;
 };
-
-inline constexpr unsigned kBuiltInSetTextColour = 0x00FFFFFF;
 
 inline constexpr std::array<BuiltInSet, 6> kBuiltInSets{{
     {"Alternative", "altback.jpg", "altblock.bmp", "Vendrass"},

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "look/DialogLook.h"
+
 namespace quandrelo {
 
 // What a loaded Plim Set gives the display: its block strip (at least
@@ -13,7 +15,7 @@ namespace quandrelo {
 struct LoadedPlimSet {
     QImage Strip;
     QImage Background;
-    int32_t TextColor = 16777215;
+    int32_t TextColor = kWhiteTextColor;
 };
 
 }  // namespace quandrelo
