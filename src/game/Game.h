@@ -70,13 +70,11 @@ public:
     void SetAnimate(bool on);
     void SetCompeteOnline(bool on);
 
-    // Removes the block at (column, row) with its same-type group, or spends a
-    // one-bomb or shows the skull when the clicked block is isolated.
-    void ClearFrom(uint8_t column, uint8_t row);
+    // The settling passes and the end-of-game check a turn runs after its
+    // clear, each on its own for tests and benchmarks.
     void DropBlocks();
     void ShiftColumns();
     void CheckGameEnd();
-    void GameOver(bool complete, int16_t remaining);
 
     // What a click on (column, row) would clear and score now: nothing while
     // no game runs, while a turn is being played, or where no group is.
@@ -87,6 +85,12 @@ public:
 
 private:
     void PlayTurn(int column, int row, bool replayed);
+    // Removes the block at (column, row) with its same-type group, or spends a
+    // one-bomb or shows the skull when the clicked block is isolated.
+    void ClearFrom(uint8_t column, uint8_t row);
+    // The results, the counters, the score sent, the high scores and the save
+    // of a game that is over: run once, by CheckGameEnd.
+    void GameOver(bool complete, int16_t remaining);
     bool IsolatedCell(int column, int row) const;
     void SpendOneBombOrShowSkull(int column, int row);
     void ClearOneBlock(int column, int row);
