@@ -60,7 +60,7 @@ void Game::FillBoard() {
     state_.Board = MakeBoard(code);
     state_.Record = GameRecord{code, {}};
     state_.Assisted = false;
-    history_.Clear();
+    state_.History.Clear();
     if (!state_.Regenerating) ports_.View->DrawBoard();
 }
 
@@ -158,9 +158,9 @@ void Game::PlayTurn(int column, int row, bool replayed) {
         taken.RecordIndex = state_.Record.Turns.size();
         state_.Record.Turns.push_back(RecordedTurn::Click(column, row));
         if (replayed)
-            history_.Replayed(std::move(taken));
+            state_.History.Replayed(std::move(taken));
         else
-            history_.Played(std::move(taken));
+            state_.History.Played(std::move(taken));
     }
     if (state_.Click.ClickSoundPending) ports_.Sounds->PlaySoundEvent(state_.Click.Streak >= kStreakSoundFrom ? "streak" : "clear");
     ports_.Pauses->Pause(kSettlePauseMs);
@@ -186,8 +186,8 @@ void Game::TakeOver() {
 }
 
 bool Game::Undo() {
-    if (!state_.GameInProgress || turnInProgress_ || !history_.CanUndo()) return false;
-    TakenTurn turn = history_.TakeBack();
+    if (turnInProgress_ || !CanUndo(state_)) return false;
+    TakenTurn turn = state_.History.TakeBack();
     state_.Board = std::move(turn.BoardBefore);
     state_.Score = SaturatingAdd(state_.Score, -static_cast<int64_t>(turn.Points));
     state_.Click.Streak = turn.StreakBefore;
@@ -203,14 +203,12 @@ bool Game::Undo() {
 }
 
 bool Game::Redo() {
-    if (!state_.GameInProgress || turnInProgress_ || !history_.CanRedo()) return false;
-    const auto [column, row] = history_.NextRedo();
+    if (turnInProgress_ || !CanRedo(state_)) return false;
+    const auto [column, row] = state_.History.NextRedo();
     PlayTurn(column, row, true);
     return true;
 }
 
-bool Game::CanUndo() const { return state_.GameInProgress && history_.CanUndo(); }
-bool Game::CanRedo() const { return state_.GameInProgress && history_.CanRedo(); }
 
 void Game::Charge(RecordedTurn::Kind command) {
     const int32_t charge = command == RecordedTurn::Kind::RegenerationCharge ? kRegenerationCharge : kCountingCharge;

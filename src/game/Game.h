@@ -9,7 +9,6 @@
 #include "game/HighScoreTable.h"
 #include "game/LifetimeCounters.h"
 #include "game/Ports.h"
-#include "game/TurnHistory.h"
 
 namespace quandrelo {
 
@@ -46,8 +45,6 @@ public:
     bool Undo();
     // Plays the turn undone last again.
     bool Redo();
-    bool CanUndo() const;
-    bool CanRedo() const;
 
     // Starts a game on `code` for the player to watch a record play: it
     // scores nothing and counts nothing, and ends in no table.
@@ -115,7 +112,6 @@ private:
     bool turnInProgress_ = false;
     // The code the next board is dealt from, when PlayBoard asked for one.
     std::optional<BoardCode> nextCode_;
-    TurnHistory history_;
 };
 
 }  // namespace quandrelo

@@ -5,6 +5,7 @@
 
 #include "game/BoardGrid.h"
 #include "game/GameRecord.h"
+#include "game/TurnHistory.h"
 
 namespace quandrelo {
 
@@ -25,6 +26,8 @@ struct GameState {
     bool GameInProgress = false;
     // The code of the board and the turns played on it so far.
     GameRecord Record;
+    // The turns undo can take back and redo play again.
+    TurnHistory History;
     // Undo was used: the game enters no high-score table and is not sent.
     bool Assisted = false;
     // A record is playing for the player to watch: nothing scores or counts.
@@ -42,6 +45,15 @@ struct GameState {
     int16_t LastHighRank = 0;    // rank of the high score placed last, 0 = none
     int16_t LastHighSize = 0;    // its size option, 0 = none
 };
+
+// Whether undo or redo has a turn to work on: only in a game the player is
+// playing, not once it has ended nor while a record plays for watching.
+inline bool CanUndo(const GameState& state) {
+    return state.GameInProgress && !state.Watching && state.History.CanUndo();
+}
+inline bool CanRedo(const GameState& state) {
+    return state.GameInProgress && !state.Watching && state.History.CanRedo();
+}
 
 // The player's options and online identity, program-wide like the game state.
 // Each starts as the stored-value table's default (a test holds them to it).

@@ -12,6 +12,8 @@ namespace quandrelo {
 // A turn as undo takes it back: the board before it, and what it added to the
 // score and to the counters. Only turns that changed the board are kept.
 struct TakenTurn {
+    bool operator==(const TakenTurn&) const = default;
+
     int Column = 0;
     int Row = 0;
     BoardGrid BoardBefore;
@@ -41,6 +43,7 @@ public:
 
     bool CanUndo() const { return !done_.empty(); }
     bool CanRedo() const { return !undone_.empty(); }
+    bool operator==(const TurnHistory&) const = default;
 
     // Takes the last turn off the list; its cell can then be played again.
     TakenTurn TakeBack() {

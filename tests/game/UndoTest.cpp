@@ -61,12 +61,12 @@ TEST_F(UndoTest, undoTakesEachKindOfTurnBackWholeAndRedoPlaysItAgain) {
         EXPECT_EQ(test.Now(), before);
         EXPECT_TRUE(test.fixture.state.Assisted);
         EXPECT_EQ(test.fixture.fake.events, std::vector<std::string>{"draw"});
-        EXPECT_FALSE(game.CanUndo());
+        EXPECT_FALSE(CanUndo(test.fixture.state));
         EXPECT_FALSE(game.Undo());
 
         EXPECT_TRUE(game.Redo());
         EXPECT_EQ(test.Now(), after);
-        EXPECT_FALSE(game.CanRedo());
+        EXPECT_FALSE(CanRedo(test.fixture.state));
         EXPECT_TRUE(test.fixture.state.Assisted);
     }
 }
@@ -99,7 +99,7 @@ TEST_F(UndoTest, aNewTurnAfterUndoDropsWhatCouldBeRedone) {
     fixture.game.ClickCell(2, 1);
     fixture.game.Undo();
     fixture.game.ClickCell(1, 4);
-    EXPECT_FALSE(fixture.game.CanRedo());
+    EXPECT_FALSE(CanRedo(fixture.state));
     EXPECT_FALSE(fixture.game.Redo());
     EXPECT_EQ(fixture.state.Record.Turns, std::vector<RecordedTurn>{RecordedTurn::Click(1, 4)});
 }
@@ -120,7 +120,7 @@ TEST_F(UndoTest, aSkullIsNoTurnToUndo) {
     fixture.game.ClickCell(1, 4);  // lone, and no one-bomb left
     EXPECT_EQ(fixture.counters.ClearTimes, 1);
     EXPECT_TRUE(fixture.state.Record.Turns.empty());
-    EXPECT_FALSE(fixture.game.CanUndo());
+    EXPECT_FALSE(CanUndo(fixture.state));
 }
 
 TEST_F(UndoTest, nothingIsUndoneOnceTheGameHasEnded) {
@@ -128,7 +128,7 @@ TEST_F(UndoTest, nothingIsUndoneOnceTheGameHasEnded) {
     PlayToTheEnd(fixture);
     ASSERT_FALSE(fixture.state.GameInProgress);
     const Snapshot ended = Now();
-    EXPECT_FALSE(fixture.game.CanUndo());
+    EXPECT_FALSE(CanUndo(fixture.state));
     EXPECT_FALSE(fixture.game.Undo());
     EXPECT_EQ(Now(), ended);
 }
