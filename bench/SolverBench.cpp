@@ -15,6 +15,7 @@
 #include "game/Game.h"
 #include "game/SimplePlayers.h"
 #include "game/Solver.h"
+#include "platform/SteadyClock.h"
 #include "support/SilentPorts.h"
 
 namespace quandrelo::bench {
@@ -22,14 +23,6 @@ namespace {
 
 constexpr double kSecondsPerBoard = 1.0;
 constexpr int kBoardsPerSet = 50;
-
-class SteadyClock final : public Clock {
-public:
-    int64_t Milliseconds() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-};
 
 // One iteration plays one board of the set, the boards in turn.
 void PlayTheSet(benchmark::State& state, const BoardSet& set,

@@ -11,6 +11,7 @@
 
 #include "solve/Analysis.h"
 #include "solve/SolveArguments.h"
+#include "platform/SteadyClock.h"
 #include "solve/SolveReport.h"
 
 namespace {
@@ -20,15 +21,6 @@ using namespace quandrelo::solve;
 
 constexpr int kBadInput = 2;
 constexpr int kFailure = 1;
-
-class SteadyClock final : public Clock {
-public:
-    int64_t Milliseconds() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-};
 
 // The search Ctrl+C stops: the best line so far is printed as usual.
 std::atomic<SolverControl*> interruptible{nullptr};
