@@ -210,6 +210,10 @@ bool Game::Redo() {
 }
 
 
+void Game::HintGiven() {
+    if (state_.GameInProgress) state_.Assisted = true;
+}
+
 void Game::Charge(RecordedTurn::Kind command) {
     const int32_t charge = command == RecordedTurn::Kind::RegenerationCharge ? kRegenerationCharge : kCountingCharge;
     state_.Score -= charge;

@@ -53,6 +53,10 @@ public:
     // counts, as a started and assisted game.
     void TakeOver();
 
+    // The player was shown the move a search would play: the game in play is
+    // assisted from now on.
+    void HintGiven();
+
     // A typed command's charge: taken from the score and written into the
     // game record while a game runs.
     void Charge(RecordedTurn::Kind command);

@@ -1,0 +1,41 @@
+#include "app/BestLineSearch.h"
+
+#include "game/BoardCode.h"
+#include "platform/ThreadPriority.h"
+
+namespace quandrelo {
+
+void BestLineSearch::Follow(const GameState& state) {
+    const bool searchable = state.GameInProgress && !state.Watching && IsPlayable(state.Record.Code);
+    if (!searchable) {
+        search_.reset();
+        return;
+    }
+    if (search_ && searching_ == state.Record.Code) return;
+    const BoardCode& code = state.Record.Code;
+    SolverOptions options;
+    options.Seconds = kSeconds;
+    searching_ = code;
+    search_.reset();
+    search_ = std::make_unique<BackgroundSolver>(
+        SolverPosition{MakeBoard(code), code.SizeOption, code.BlockTypes, code.BlockTypes, 0}, options, clock_,
+        LowerThisThreadsPriority);
+}
+
+std::optional<SolverLine> BestLineSearch::Finish(const GameState& state) {
+    if (!search_ || searching_ != state.Record.Code) return std::nullopt;
+    std::optional<SolverLine> best = search_->BestSoFar();
+    search_.reset();
+    if (best) {
+        GameRecord line{searching_, {}};
+        for (const BoardCell& move : best->Moves) line.Turns.push_back(RecordedTurn::Click(move.Column, move.Row));
+        lastLine_ = std::move(line);
+    }
+    return best;
+}
+
+bool BestLineSearch::HasLine() const { return search_ && search_->BestSoFar().has_value(); }
+
+std::optional<GameRecord> BestLineSearch::LastLine() const { return lastLine_; }
+
+}  // namespace quandrelo

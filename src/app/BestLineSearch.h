@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/BackgroundSolver.h"
+#include "game/GameRecord.h"
+#include "game/GameState.h"
+
+namespace quandrelo {
+
+// While the player plays, a search works on the board in play from its start,
+// on a thread of its own at the lowest priority; it never touches the screen.
+// When the game ends its best line is what the results window reports and
+// Watch Best Line plays. A watched game is not searched.
+class BestLineSearch {
+public:
+    // Work enough to outlast any game; the game's end stops it anyway.
+    static constexpr double kSeconds = 600;
+
+    explicit BestLineSearch(Clock& clock) : clock_(clock) {}
+
+    // After each event: a board that came into play is searched from its
+    // start; a search whose board left play stops.
+    void Follow(const GameState& state);
+    // Stops the search on the board in play and returns its best line, if
+    // that board was searched.
+    std::optional<SolverLine> Finish(const GameState& state);
+    // True once the search on the board in play has a line to offer.
+    bool HasLine() const;
+    // The best line the last finished search found, as a record to watch.
+    std::optional<GameRecord> LastLine() const;
+
+private:
+    Clock& clock_;
+    std::unique_ptr<BackgroundSolver> search_;
+    BoardCode searching_;
+    std::optional<GameRecord> lastLine_;
+};
+
+}  // namespace quandrelo
