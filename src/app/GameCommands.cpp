@@ -1,14 +1,17 @@
 #include "app/GameCommands.h"
 
+#include "app/BestLineSearch.h"
 #include "app/GroupPreviewer.h"
 #include "display/MainWindow.h"
 #include "game/Game.h"
+#include "game/GameWatcher.h"
 #include "records/ComfortSettings.h"
 
 namespace quandrelo {
 
-GameCommands::GameCommands(MainWindow& window, Game& game, GroupPreviewer& preview, ComfortSettings& comforts)
-    : game_(game), preview_(preview), comforts_(comforts) {
+GameCommands::GameCommands(MainWindow& window, Game& game, GroupPreviewer& preview, ComfortSettings& comforts,
+                           GameWatcher& watcher, BestLineSearch& bestLine)
+    : game_(game), preview_(preview), comforts_(comforts), watcher_(watcher), bestLine_(bestLine) {
     connect(&window, &MainWindow::NewGameRequested, this, &GameCommands::OnNewGameRequested);
     connect(&window, &MainWindow::CellReleased, this, &GameCommands::OnCellReleased);
     connect(&window, &MainWindow::SizeChosen, this, &GameCommands::OnSizeChosen);
@@ -23,26 +26,36 @@ GameCommands::GameCommands(MainWindow& window, Game& game, GroupPreviewer& previ
 
 void GameCommands::OnNewGameRequested() {
     game_.NewGame();
-    preview_.ShowAgain();
+    FollowTheBoard();
 }
 
 void GameCommands::OnCellReleased(int column, int row) {
+    // A click on a game being watched takes the board over: it is no turn.
+    if (watcher_.Watching()) {
+        watcher_.Stop();
+        return;
+    }
     // The outline must not stand over a board the turn is changing.
     preview_.Hide();
     // The turn runs to its end: at the game's end that includes the results,
     // the high-score windows and the save.
     game_.ClickCell(column, row);
-    preview_.ShowAgain();
+    FollowTheBoard();
 }
 
 void GameCommands::OnSizeChosen(int sizeOption) {
     game_.ChooseSize(static_cast<int16_t>(sizeOption));
-    preview_.ShowAgain();
+    FollowTheBoard();
 }
 
 void GameCommands::OnBlockTypesChosen(int types) {
     game_.ChooseBlockTypes(types);
+    FollowTheBoard();
+}
+
+void GameCommands::FollowTheBoard() {
     preview_.ShowAgain();
+    bestLine_.Follow(game_.State());
 }
 
 void GameCommands::OnSoundModeChosen(int mode) { game_.ChooseSoundMode(mode); }

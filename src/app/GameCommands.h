@@ -4,8 +4,10 @@
 
 namespace quandrelo {
 
+class BestLineSearch;
 class ComfortSettings;
 class Game;
+class GameWatcher;
 class GroupPreviewer;
 class MainWindow;
 
@@ -16,7 +18,8 @@ class MainWindow;
 class GameCommands final : public QObject {
 public:
     // Connects each of these signals of `window` to its handler.
-    GameCommands(MainWindow& window, Game& game, GroupPreviewer& preview, ComfortSettings& comforts);
+    GameCommands(MainWindow& window, Game& game, GroupPreviewer& preview, ComfortSettings& comforts,
+                 GameWatcher& watcher, BestLineSearch& bestLine);
 
     void OnNewGameRequested();
     // A click on a cell of the board, or Space or Enter on the keyboard cursor.
@@ -31,9 +34,14 @@ public:
     void OnGroupPreviewToggled(bool on);
 
 private:
+    // The last step of every command that may put another board in play.
+    void FollowTheBoard();
+
     Game& game_;
     GroupPreviewer& preview_;
     ComfortSettings& comforts_;
+    GameWatcher& watcher_;
+    BestLineSearch& bestLine_;
 };
 
 }  // namespace quandrelo

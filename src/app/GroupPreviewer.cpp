@@ -2,6 +2,7 @@
 
 #include "display/QtBoardView.h"
 #include "game/Game.h"
+#include "game/GroupPreview.h"
 
 namespace quandrelo {
 
@@ -26,6 +27,12 @@ void GroupPreviewer::ShowAgain() {
         view_.ShowGroupPreview(*group, restingOn_->first, restingOn_->second);
     else
         Hide();
+}
+
+void GroupPreviewer::ShowHint(int column, int row) {
+    // A lone block scores nothing: its outline carries no points.
+    const auto group = FindGroup(game_.State().Board, column, row);
+    view_.ShowGroupPreview(group.value_or(GroupPreview{{{column, row}}, 0}), column, row);
 }
 
 void GroupPreviewer::SetWanted(bool wanted) {

@@ -24,6 +24,9 @@ public:
     void Hide();
     // Outlines the group where the pointer rests on the board as it is now.
     void ShowAgain();
+    // Outlines what a click on (column, row) would take, a lone block too,
+    // until the pointer moves to another cell or the board changes.
+    void ShowHint(int column, int row);
 
     void SetWanted(bool wanted);
     bool Wanted() const { return wanted_; }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "app/BestLineSearch.h"
 #include "app/GameCommands.h"
 #include "app/GroupPreviewer.h"
 #include "app/StartupSaves.h"
@@ -13,6 +14,7 @@
 #include "display/QtCommandWindows.h"
 #include "display/WorkSurfaces.h"
 #include "game/Game.h"
+#include "game/GameWatcher.h"
 #include "game/TypedCommands.h"
 #include "online/OnlineScoreSubmission.h"
 #include "online/UdpDatagramSender.h"
@@ -21,10 +23,12 @@
 #include "platform/ClockRandom.h"
 #include "platform/DesktopOpener.h"
 #include "platform/DisplaySettingsLauncher.h"
+#include "platform/EventLoopWaiter.h"
 #include "platform/PlayerDataFolder.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtScreenMetrics.h"
 #include "platform/SettingsStore.h"
+#include "platform/SteadyClock.h"
 #include "records/ComfortSettings.h"
 #include "records/FirstRun.h"
 #include "records/HighScoreKeeper.h"
@@ -43,9 +47,10 @@ namespace quandrelo {
 //
 // Each signal of the main window has one handler, which runs the steps of its
 // event in order: the game's own in GameCommands, the rest here (On...).
-class Program final : public QObject {
+class Program final : public QObject, private ResultsNotesSource {
 public:
     static constexpr int kStartSaveDelayMs = 150;
+    static constexpr int kWatchRetryMs = 50;
 
     // `folders`: AppPath and the folder of plimsets/ and ttemp/.
     explicit Program(ProgramFolders folders);
@@ -57,6 +62,7 @@ public:
     // For tests that play the program as a player would.
     MainWindow& Window() { return window_; }
     GameState& State() { return state_; }
+    const BestLineSearch& BestLine() const { return bestLine_; }
 
     void OnCharacterTyped(QChar character);
     void OnActivated();
@@ -74,9 +80,26 @@ public:
     void OnNewGameFromDialog();
     // Online Options on the high-score table, which is still open.
     void OnOnlineOptionsRequested();
+    void OnCopyBoardCodeRequested();
+    void OnPlayBoardRequested();
+    void OnReplayBoardRequested();
+    void OnTodaysBoardRequested();
+    void OnUndoRequested();
+    void OnRedoRequested();
+    void OnHintRequested();
+    void OnWatchGameRequested();
+    // The results window's buttons.
+    void OnCopyRecordRequested(const QString& record);
+    void OnWatchBestLineRequested();
 
 private:
     GamePorts Ports();
+    ResultsNotes NotesForResults() override;
+    // Plays `record` for the player to watch, and says why when it cannot.
+    void Watch(const GameRecord& record);
+    void WatchOnceNoWindowIsOpen(const GameRecord& record);
+    // The last step of every command that may put another board in play.
+    void FollowTheBoard();
     void ConnectWindows();
     void LoadPlimSet();
     void ShowCompetitionSetupOver(QWidget* owner);
@@ -99,6 +122,8 @@ private:
 
     // Ports over the platform.
     BlockingPacer pacer_;
+    SteadyClock clock_;
+    EventLoopWaiter turnWaiter_;
     ClockRandom random_{0};
     DisplaySettingsLauncher launcher_;
     QtMessageBoxes messages_{&window_};
@@ -116,15 +141,19 @@ private:
     OnlineScoreSubmission online_{state_, options_, onlineAddresses_, datagrams_, messages_};
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
     PlimSetLoader plimSets_{dataPath_, options_, window_, setFiles_};
-    GameOverWindow results_{sounds_, &window_};
+    GameOverWindow results_{sounds_, *this, &window_};
     ComfortSettings comforts_{store_, settings_};
     FirstRun firstRun_{store_, appPath_, dataPath_, options_, messages_, opener_};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
+    // Records played back for watching, and the best line searched for while
+    // the player plays.
+    GameWatcher watcher_{game_, turnWaiter_};
+    BestLineSearch bestLine_{clock_};
 
     // What the player's play does, the group preview with it.
     GroupPreviewer preview_{game_, view_, false};
-    GameCommands commands_{window_, game_, preview_, comforts_};
+    GameCommands commands_{window_, game_, preview_, comforts_, watcher_, bestLine_};
 
     // The typed commands and the links to pages, mail and help.
     QtCommandWindows commandWindows_{view_, window_.Board(), surfaces_, &window_};

@@ -1,6 +1,7 @@
 #include "display/GameOverWindow.h"
 
 #include <QEvent>
+#include <QString>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -32,6 +33,11 @@ constexpr int kFirstRowTop = 44;
 constexpr int kBottomTop = 158;
 constexpr int kHeadingLine = 38;
 constexpr int kBottomLine = 152;
+
+// The notes below the figures.
+constexpr int kNoteLineHeight = 22;
+constexpr int kNoteButtonHeight = 30;
+constexpr int kNoteMargin = 8;
 
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
@@ -125,6 +131,44 @@ void GameOverDialog::ShowFigures(const GameResult& result) {
     newGameButton_->setVisible(result.NewGameOffered);
 }
 
+void GameOverDialog::ShowNotes(const GameResult& result, const ResultsNotes& notes) {
+    int top = kHeight;
+    const auto addNote = [this, &top](const char* name, const QString& text) {
+        AddDialogLabel(*this, QString::fromLatin1(name), text, kWhite,
+                       QRect(kCaptionLeft, top, kWidth - 2 * kCaptionLeft, kNoteLineHeight), kLeft, 10);
+        top += kNoteLineHeight;
+    };
+    if (result.Watched)
+        addNote("lblHelped", QStringLiteral("A watched game: it scores nothing and counts nothing."));
+    else if (result.Assisted)
+        addNote("lblHelped", QStringLiteral("Assisted: it enters no high-score table and is not sent."));
+    if (notes.BestTotal && !result.Watched)
+        addNote("lblBestLine", QStringLiteral("Best line found: %1%2")
+                                   .arg(*notes.BestTotal)
+                                   .arg(result.Total > *notes.BestTotal ? QStringLiteral(". You beat it!") : QString()));
+    top += kNoteMargin / 2;
+
+    auto* copy = new QPushButton(QStringLiteral("&Copy Game Record"), this);
+    copy->setObjectName(QStringLiteral("cmdCopyRecord"));
+    copy->setGeometry(kCaptionLeft + 4, top, 150, kNoteButtonHeight);
+    ApplyButtonLook(*copy);
+    copy->setAutoDefault(false);
+    connect(copy, &QPushButton::clicked, this, [this, record = notes.Record] { emit CopyRecordRequested(record); });
+
+    if (notes.BestTotal) {
+        auto* watch = new QPushButton(QStringLiteral("&Watch Best Line"), this);
+        watch->setObjectName(QStringLiteral("cmdWatchBest"));
+        watch->setGeometry(kCaptionLeft + 162, top, 140, kNoteButtonHeight);
+        ApplyButtonLook(*watch);
+        watch->setAutoDefault(false);
+        connect(watch, &QPushButton::clicked, this, [this] {
+            emit WatchBestLineRequested();
+            accept();
+        });
+    }
+    ApplyDialogLook(*this, kWidth, top + kNoteButtonHeight + kNoteMargin);
+}
+
 bool GameOverDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
         sounds_.PlaySoundEvent(winBonus_->text() == QLatin1String("YES") ? "win" : "lose");
@@ -151,7 +195,10 @@ void GameOverDialog::PressNewGame() {
 void GameOverWindow::ShowResults(const GameResult& result) {
     GameOverDialog dialog(sounds_, owner_);
     connect(&dialog, &GameOverDialog::NewGameRequested, this, &GameOverWindow::NewGameRequested);
+    connect(&dialog, &GameOverDialog::CopyRecordRequested, this, &GameOverWindow::CopyRecordRequested);
+    connect(&dialog, &GameOverDialog::WatchBestLineRequested, this, &GameOverWindow::WatchBestLineRequested);
     dialog.ShowFigures(result);
+    dialog.ShowNotes(result, notes_.NotesForResults());
     dialog.exec();
 }
 

@@ -48,6 +48,17 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     menus.multiplayer = AddEntry(*menus.file, "mnuMultiplayer", QStringLiteral("&Multiplayer"));
     menus.multiplayer->setVisible(false);
     AddSeparator(*menus.file, "mnus144");
+    menus.copyCode = AddEntry(*menus.file, "mnuCopyCode", QStringLiteral("&Copy Board Code"), QKeySequence::Copy);
+    menus.playBoard = AddEntry(*menus.file, "mnuPlayBoard", QStringLiteral("&Play Board..."), Qt::CTRL | Qt::Key_B);
+    menus.replayBoard =
+        AddEntry(*menus.file, "mnuReplayBoard", QStringLiteral("&Replay This Board"), Qt::CTRL | Qt::Key_R);
+    menus.todaysBoard = AddEntry(*menus.file, "mnuTodaysBoard", QStringLiteral("&Today's Board"), Qt::CTRL | Qt::Key_T);
+    AddSeparator(*menus.file, "mnusCodes");
+    menus.undo = AddEntry(*menus.file, "mnuUndo", QStringLiteral("&Undo"), Qt::CTRL | Qt::Key_Z);
+    menus.redo = AddEntry(*menus.file, "mnuRedo", QStringLiteral("Re&do"), Qt::CTRL | Qt::Key_Y);
+    menus.hint = AddEntry(*menus.file, "mnuHint", QStringLiteral("H&int"), Qt::Key_H);
+    menus.watchGame = AddEntry(*menus.file, "mnuWatchGame", QStringLiteral("Watch a &Game..."));
+    AddSeparator(*menus.file, "mnusHelp");
     menus.viewHigh = AddEntry(*menus.file, "mnuViewHigh", QStringLiteral("&High Scores"), Qt::Key_F6);
     menus.top50 = AddEntry(*menus.file, "mnuTop50", QStringLiteral("&World Top 50"));
     menus.statistics = AddEntry(*menus.file, "mnuStatistics", QStringLiteral("&Statistics"));

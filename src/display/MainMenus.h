@@ -21,6 +21,15 @@ struct MainMenus {
 
     QAction* newGame = nullptr;
     QAction* multiplayer = nullptr;
+    // Board codes, the game record and help with a game.
+    QAction* copyCode = nullptr;
+    QAction* playBoard = nullptr;
+    QAction* replayBoard = nullptr;
+    QAction* todaysBoard = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* hint = nullptr;
+    QAction* watchGame = nullptr;
     QAction* viewHigh = nullptr;
     QAction* top50 = nullptr;
     QAction* statistics = nullptr;

@@ -99,6 +99,14 @@ void MainWindow::ConnectMenus() {
     Forward(menus_.compSetup, &MainWindow::CompetitionSetupRequested);
     Forward(menus_.howToPlay, &MainWindow::HowToPlayRequested);
     Forward(menus_.about, &MainWindow::AboutRequested);
+    Forward(menus_.copyCode, &MainWindow::CopyBoardCodeRequested);
+    Forward(menus_.playBoard, &MainWindow::PlayBoardRequested);
+    Forward(menus_.replayBoard, &MainWindow::ReplayBoardRequested);
+    Forward(menus_.todaysBoard, &MainWindow::TodaysBoardRequested);
+    Forward(menus_.undo, &MainWindow::UndoRequested);
+    Forward(menus_.redo, &MainWindow::RedoRequested);
+    Forward(menus_.hint, &MainWindow::HintRequested);
+    Forward(menus_.watchGame, &MainWindow::WatchGameRequested);
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::ExitRequested);
     // Radio entries move their mark when chosen; the records decide where it
     // stays (a size the screen cannot show keeps the old mark).
@@ -146,6 +154,8 @@ void MainWindow::SyncMenuMarks() {
     for (int option = 1; option <= 5; ++option) menus_.sizes[option - 1]->setChecked(option == state_.SizeOption);
     menus_.animate->setChecked(options_.Animate);
     menus_.compete->setChecked(options_.CompeteOnline);
+    menus_.undo->setEnabled(CanUndo(state_));
+    menus_.redo->setEnabled(CanRedo(state_));
 }
 
 void MainWindow::SetGroupPreviewChecked(bool checked) { menus_.groupPreview->setChecked(checked); }

@@ -30,7 +30,8 @@ public:
     // The menu entry with this name ("mnuNewGame", "mnuSizes3", "mnuThemes", ...), or null.
     QAction* MenuEntry(const QString& name) const;
 
-    // Every check mark from the records: size, block types, sound, Animate, Compete Online.
+    // Every check mark from the records: size, block types, sound, Animate,
+    // Compete Online; and whether Undo and Redo have a turn to work on.
     void SyncMenuMarks();
     void SetGroupPreviewChecked(bool checked);
 
@@ -58,6 +59,14 @@ signals:
     void PlimSetBrowserRequested();
     void HowToPlayRequested();
     void AboutRequested();
+    void CopyBoardCodeRequested();
+    void PlayBoardRequested();
+    void ReplayBoardRequested();
+    void TodaysBoardRequested();
+    void UndoRequested();
+    void RedoRequested();
+    void HintRequested();
+    void WatchGameRequested();
     // A left or middle button released over a cell of the board, or Space or
     // Enter pressed on the keyboard cursor's cell.
     void CellReleased(int column, int row);

@@ -167,7 +167,8 @@ void QtBoardView::ShowGroupPreview(const GroupPreview& group, int column, int ro
         if (!inGroup.count({c, r + 1})) edge(left, top + kCell, left + kCell, top + kCell);
     }
     const QPointF pointsAt(column * kCell - 6, (row - 1) * kCell - 20);
-    surface_.SetGroupOutline(outline, QStringLiteral("+") + QString::number(group.Points), pointsAt);
+    const QString points = group.Points > 0 ? QStringLiteral("+") + QString::number(group.Points) : QString();
+    surface_.SetGroupOutline(outline, points, pointsAt);
 }
 
 void QtBoardView::HideGroupPreview() { surface_.SetGroupOutline({}, {}, {}); }

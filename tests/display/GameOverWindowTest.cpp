@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "look/DialogLook.h"
 #include "display/GameOverWindow.h"
@@ -33,6 +34,12 @@ protected:
     }
 
     RecordingPorts fake;
+};
+
+// Notes as the program would give them when a game ends.
+struct FixedNotes final : ResultsNotesSource {
+    ResultsNotes notes;
+    ResultsNotes NotesForResults() override { return notes; }
 };
 
 struct Expected {
@@ -153,7 +160,8 @@ void PressWhenShown(QObject& owner, const char* buttonName, bool* wasShown = nul
 
 TEST_F(GameOverWindowTest, NewGameStartsTheNextGameBeforeTheWindowCloses) {
     bool openDuringNewGame = false;
-    GameOverWindow window(fake, nullptr);
+    FixedNotes notes;
+    GameOverWindow window(fake, notes, nullptr);
     QObject::connect(&window, &GameOverWindow::NewGameRequested,
                      [&] { openDuringNewGame = QApplication::activeModalWidget() != nullptr; });
     bool shown = false;
@@ -168,12 +176,83 @@ TEST_F(GameOverWindowTest, NewGameStartsTheNextGameBeforeTheWindowCloses) {
 
 TEST_F(GameOverWindowTest, OkClosesWithoutANewGame) {
     int newGames = 0;
-    GameOverWindow window(fake, nullptr);
+    FixedNotes notes;
+    GameOverWindow window(fake, notes, nullptr);
     QObject::connect(&window, &GameOverWindow::NewGameRequested, [&] { ++newGames; });
     PressWhenShown(window, "cmdOK");
     window.ShowResults(ComputeResult(false, 5, 1, 3, 12, 8, 800, 0));
     EXPECT_EQ(newGames, 0);
     EXPECT_EQ(fake.Count("sound:lose"), 1);  // played when it opened
+}
+
+GameResult Finished(int32_t total, bool assisted, bool watched) {
+    GameResult result = ComputeResult(false, 5, 1, 3, 12, 8, total + 5 * 20, 0);
+    result.Assisted = assisted;
+    result.Watched = watched;
+    return result;
+}
+
+TEST_F(GameOverWindowTest, NotesBelowTheFiguresSayHowTheGameWasPlayedAndHowItComparesWithTheBestLine) {
+    struct Case {
+        const char* what;
+        GameResult result;
+        std::optional<int32_t> best;
+        const char* helped;    // nullptr: no such line
+        const char* bestLine;  // nullptr: no such line
+    };
+    const Case cases[] = {
+        {"plain, no search", Finished(700, false, false), std::nullopt, nullptr, nullptr},
+        {"plain, behind the line", Finished(700, false, false), 900, nullptr, "Best line found: 900"},
+        {"plain, ahead of the line", Finished(950, false, false), 900, nullptr, "Best line found: 900. You beat it!"},
+        {"equal is not beating", Finished(900, false, false), 900, nullptr, "Best line found: 900"},
+        {"assisted", Finished(700, true, false), 900,
+         "Assisted: it enters no high-score table and is not sent.", "Best line found: 900"},
+        {"watched", Finished(900, false, true), 900, "A watched game: it scores nothing and counts nothing.", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameOverDialog dialog(fake);
+        dialog.ShowFigures(c.result);
+        const int figuresHeight = dialog.height();
+        const QRect figureRow = Label(dialog, "lblScoreDef0")->geometry();
+        dialog.ShowNotes(c.result, ResultsNotes{QStringLiteral("S3-AAAA-AAAA:0102"), c.best});
+
+        EXPECT_EQ(Label(dialog, "lblHelped") != nullptr, c.helped != nullptr);
+        if (c.helped) {
+            EXPECT_EQ(Text(dialog, "lblHelped"), c.helped);
+        }
+        EXPECT_EQ(Label(dialog, "lblBestLine") != nullptr, c.bestLine != nullptr);
+        if (c.bestLine) {
+            EXPECT_EQ(Text(dialog, "lblBestLine"), c.bestLine);
+        }
+        EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cmdWatchBest")) != nullptr, c.best.has_value());
+        // The notes sit below the figures, which keep their places.
+        EXPECT_GT(dialog.height(), figuresHeight);
+        EXPECT_EQ(Label(dialog, "lblScoreDef0")->geometry(), figureRow);
+        for (const QWidget* child : dialog.findChildren<QWidget*>())
+            EXPECT_LE(child->geometry().bottom(), dialog.height()) << child->objectName().toStdString();
+    }
+}
+
+TEST_F(GameOverWindowTest, CopyKeepsTheWindowOpenAndWatchClosesIt) {
+    FixedNotes notes;
+    notes.notes = ResultsNotes{QStringLiteral("S3-AAAA-AAAA:0102"), 900};
+    GameOverWindow window(fake, notes, nullptr);
+    QStringList copied;
+    int watches = 0;
+    QObject::connect(&window, &GameOverWindow::CopyRecordRequested, [&](const QString& record) { copied << record; });
+    QObject::connect(&window, &GameOverWindow::WatchBestLineRequested, [&] { ++watches; });
+    WhenModalOpens(window, QStringLiteral("frmGameOver"), [&](QDialog& results) {
+        results.findChild<QPushButton*>(QStringLiteral("cmdCopyRecord"))->click();
+        EXPECT_TRUE(results.isVisible());
+        results.findChild<QPushButton*>(QStringLiteral("cmdWatchBest"))->click();
+    });
+
+    window.ShowResults(Finished(700, false, false));
+
+    EXPECT_EQ(copied, QStringList{QStringLiteral("S3-AAAA-AAAA:0102")});
+    EXPECT_EQ(watches, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "app/BestLineSearch.h"
 #include "app/GameCommands.h"
 #include "app/GroupPreviewer.h"
 #include "display/BoardGeometry.h"
@@ -18,7 +19,9 @@
 #include "display/MainWindow.h"
 #include "display/QtBoardView.h"
 #include "display/WorkSurfaces.h"
+#include "game/GameWatcher.h"
 #include "platform/SettingsStore.h"
+#include "platform/SteadyClock.h"
 #include "records/ComfortSettings.h"
 #include "support/RecordingPorts.h"
 #include "support/TestApplication.h"
@@ -48,6 +51,13 @@ private:
     MainWindow* window_ = nullptr;
 };
 
+// A watched game's turns follow each other at once.
+class NoWaits final : public TurnWaiter {
+public:
+    void WaitWhileHandlingEvents(int) override {}
+    void StopWaiting() override {}
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
@@ -61,7 +71,8 @@ protected:
         // the rest is recorded.
         previewView = std::make_unique<QtBoardView>(state, surfaces, window->Board());
         preview = std::make_unique<GroupPreviewer>(*game, *previewView, true);
-        commands = std::make_unique<GameCommands>(*window, *game, *preview, comforts);
+        watcher = std::make_unique<GameWatcher>(*game, waiter);
+        commands = std::make_unique<GameCommands>(*window, *game, *preview, comforts, *watcher, bestLine);
         QObject::connect(window.get(), &MainWindow::PlimSetChosen, [this](const QString& name) {
             options.PlimSetName = name.toStdString();
             ++plimSetLoads;
@@ -146,6 +157,10 @@ protected:
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<QtBoardView> previewView;
     std::unique_ptr<GroupPreviewer> preview;
+    NoWaits waiter;
+    SteadyClock clock;
+    BestLineSearch bestLine{clock};
+    std::unique_ptr<GameWatcher> watcher;
     std::unique_ptr<GameCommands> commands;
     int plimSetLoads = 0;
     std::vector<std::string> requests;  // what the window reported, in order
@@ -161,7 +176,9 @@ std::vector<std::string> Names(const QList<QAction*>& actions) {
 TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
     EXPECT_EQ(Names(window->menuBar()->actions()), (std::vector<std::string>{"mnuFile", "mnuOptions", "mnuHelp"}));
     EXPECT_EQ(Names(window->Menus().file->actions()),
-              (std::vector<std::string>{"mnuNewGame", "mnuMultiplayer", "mnus144", "mnuViewHigh", "mnuTop50",
+              (std::vector<std::string>{"mnuNewGame", "mnuMultiplayer", "mnus144", "mnuCopyCode", "mnuPlayBoard",
+                                        "mnuReplayBoard", "mnuTodaysBoard", "mnusCodes", "mnuUndo", "mnuRedo",
+                                        "mnuHint", "mnuWatchGame", "mnusHelp", "mnuViewHigh", "mnuTop50",
                                         "mnuStatistics", "mnus2", "mnuExit"}));
     EXPECT_EQ(Names(window->Menus().options->actions()),
               (std::vector<std::string>{"mnuBlock", "mnuSize", "mnufsdio", "mnuAnimate", "mnuGroupPreview", "mnuSound", "mnuThemes",
@@ -257,10 +274,11 @@ TEST_F(MainWindowTest, OurEntriesTakeAccessKeysTheirMenuLeavesFree) {
             const QChar key = AccessKey(entry->text());
             EXPECT_FALSE(key.isNull()) << entry->objectName().toStdString() << " has no access key";
             for (const QAction* other : menu->actions())
-                if (other != entry && !other->isSeparator())
+                if (other != entry && !other->isSeparator()) {
                     EXPECT_NE(AccessKey(other->text()), key)
                         << entry->objectName().toStdString() << " and " << other->objectName().toStdString()
                         << " share " << QString(key).toStdString();
+                }
         }
     }
     EXPECT_GT(checked, 0) << "no entry of ours was found";

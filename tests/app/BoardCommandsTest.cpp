@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+#include "ProgramFixture.h"
+#include "game/BoardCode.h"
+#include "game/GameRecord.h"
+#include "game/Rules.h"
+#include "support/ModalDriver.h"
+
+namespace quandrelo {
+namespace {
+
+using testing::WhenModalOpens;
+
+// The File menu's commands on board codes, turns and records, played through
+// the real program's windows as a player meets them.
+class BoardCommandsTest : public testing::ProgramTest {
+protected:
+    void Start() { StartWith(QStringLiteral("Sound=3\r\nCompeteOnline=False\r\n")); }
+
+    GameState& State() { return program->State(); }
+    void Trigger(const char* entry) { program->Window().MenuEntry(QString::fromLatin1(entry))->trigger(); }
+    bool Enabled(const char* entry) { return program->Window().MenuEntry(QString::fromLatin1(entry))->isEnabled(); }
+
+    // Clicks the first cell, from the top left, whose group scores.
+    void PlayAGroup() {
+        const GameState& state = State();
+        for (int column = 1; column <= state.BoardWidth; ++column)
+            for (int row = 1; row <= state.BoardHeight; ++row)
+                if (state.Board.At(column, row) != 0 && !IsIsolated(state.Board, column, row)) {
+                    QTest::mouseClick(&Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(column, row));
+                    return;
+                }
+        FAIL() << "no group left to play";
+    }
+
+    // Types `text` into the code window when it opens, then presses OK.
+    void AnswerCodeWindow(const QString& text) {
+        WhenModalOpens(program->Window(), QStringLiteral("frmPlayBoard"), [text](QDialog& entry) {
+            auto* box = entry.findChild<QLineEdit*>(QStringLiteral("txtCode"));
+            box->setText(text);
+            entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        });
+    }
+
+    // The results window's notes, read when it opens; `press` then closes it.
+    struct Notes {
+        bool shown = false;
+        QString helped, bestLine;
+        bool watchOffered = false;
+    };
+    void ReadResults(Notes& notes, const char* press = "cmdOK") {
+        WhenModalOpens(program->Window(), QStringLiteral("frmGameOver"), [&notes, press](QDialog& results) {
+            notes.shown = true;
+            if (auto* label = results.findChild<QLabel*>(QStringLiteral("lblHelped"))) notes.helped = label->text();
+            if (auto* label = results.findChild<QLabel*>(QStringLiteral("lblBestLine"))) notes.bestLine = label->text();
+            notes.watchOffered = results.findChild<QPushButton*>(QStringLiteral("cmdWatchBest")) != nullptr;
+            results.findChild<QPushButton*>(QString::fromLatin1(press))->click();
+        });
+    }
+
+    // Leaves one pair at the bottom left, so that the next click on it ends
+    // the game with an empty board.
+    void LeaveOnePair() {
+        GameState& state = State();
+        state.Board = BoardGrid(state.BoardWidth, state.BoardHeight);
+        state.Board.Set(1, state.BoardHeight, 2);
+        state.Board.Set(2, state.BoardHeight, 2);
+    }
+};
+
+TEST_F(BoardCommandsTest, ACopiedCodePlaysItsBoardAgainAndABadOneIsRefusedWithTheTextKept) {
+    Start();
+    const BoardGrid first = State().Board;
+    Trigger("mnuCopyCode");
+    const QString code = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(code.toStdString(), FormatBoardCode(State().Record.Code));
+
+    PlayAGroup();
+    Trigger("mnuNewGame");
+    ASSERT_NE(State().Board, first);
+
+    // One character mistyped.
+    QString typo = code;
+    typo[typo.size() - 2] = typo[typo.size() - 2] == u'2' ? u'3' : u'2';
+    bool refusedKeptText = false;
+    WhenModalOpens(program->Window(), QStringLiteral("frmPlayBoard"), [&](QDialog& entry) {
+        auto* box = entry.findChild<QLineEdit*>(QStringLiteral("txtCode"));
+        box->setText(typo);
+        entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        refusedKeptText = entry.isVisible() && box->text() == typo &&
+                          !entry.findChild<QLabel*>(QStringLiteral("lblMessage"))->text().isEmpty();
+        box->setText(code);
+        entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    Trigger("mnuPlayBoard");
+    EXPECT_TRUE(refusedKeptText);
+    EXPECT_EQ(State().Board, first);
+    EXPECT_EQ(State().Score, 0);
+
+    PlayAGroup();
+    Trigger("mnuReplayBoard");
+    EXPECT_EQ(State().Board, first);
+    EXPECT_EQ(State().Score, 0);
+    EXPECT_TRUE(State().Record.Turns.empty());
+}
+
+TEST_F(BoardCommandsTest, APlayedCodeOfAnotherSizeBecomesTheOptions) {
+    Start();
+    ASSERT_EQ(State().SizeOption, 2);
+    AnswerCodeWindow(QString::fromStdString(FormatBoardCode(DailyBoardCode(1, 6, 20000))));
+    Trigger("mnuPlayBoard");
+    EXPECT_EQ(State().SizeOption, 1);
+    EXPECT_EQ(State().BlockTypes, 6);
+    EXPECT_EQ(State().Board, MakeBoard(DailyBoardCode(1, 6, 20000)));
+    EXPECT_TRUE(program->Window().MenuEntry(QStringLiteral("mnuSizes1"))->isChecked());
+    EXPECT_TRUE(program->Window().MenuEntry(QStringLiteral("mnuBlocks6"))->isChecked());
+}
+
+TEST_F(BoardCommandsTest, TodaysBoardIsTheDaysBoardInTheCurrentSizeAndTypes) {
+    Start();
+    using namespace std::chrono;
+    const auto today = static_cast<int32_t>(floor<days>(system_clock::now()).time_since_epoch().count());
+    Trigger("mnuTodaysBoard");
+    // Run at midnight, the day may have turned between the two readings.
+    EXPECT_TRUE(State().Record.Code == DailyBoardCode(2, 4, today) ||
+                State().Record.Code == DailyBoardCode(2, 4, today + 1));
+    EXPECT_EQ(State().Board, MakeBoard(State().Record.Code));
+}
+
+TEST_F(BoardCommandsTest, UndoTakesATurnBackWholeAndRedoPlaysItAgain) {
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program->Window()));
+    const BoardGrid start = State().Board;
+    EXPECT_FALSE(Enabled("mnuUndo"));
+    PlayAGroup();
+    const BoardGrid afterTurn = State().Board;
+    const int32_t score = State().Score;
+    ASSERT_GT(score, 0);
+    ASSERT_TRUE(Enabled("mnuUndo"));
+
+    QTest::keyClick(&program->Window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(State().Board, start);
+    EXPECT_EQ(State().Score, 0);
+    EXPECT_FALSE(Enabled("mnuUndo"));
+    EXPECT_TRUE(Enabled("mnuRedo"));
+
+    QTest::keyClick(&program->Window(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(State().Board, afterTurn);
+    EXPECT_EQ(State().Score, score);
+    EXPECT_FALSE(Enabled("mnuRedo"));
+}
+
+// Undo makes the game assisted: its results say so, and its total asks for
+// no place in the (empty) high-score table.
+TEST_F(BoardCommandsTest, AnAssistedGameSaysSoAndEntersNoHighScoreTable) {
+    Start();
+    PlayAGroup();
+    Trigger("mnuUndo");
+    LeaveOnePair();
+    Notes notes;
+    ReadResults(notes);
+    bool askedForAName = false;
+    WhenModalOpens(program->Window(), QStringLiteral("frmHighScore"), [&](QDialog& entry) {
+        askedForAName = true;
+        entry.reject();
+    });
+
+    QTest::mouseClick(&Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, State().BoardHeight));
+
+    EXPECT_TRUE(notes.shown);
+    EXPECT_EQ(notes.helped, QStringLiteral("Assisted: it enters no high-score table and is not sent."));
+    EXPECT_FALSE(askedForAName);
+    EXPECT_FALSE(Enabled("mnuUndo"));  // nothing is taken back after the end
+}
+
+TEST_F(BoardCommandsTest, AHintOutlinesAGroupThatScoresAndAssistsTheGame) {
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program->Window()));
+    QTest::keyClick(&program->Window(), Qt::Key_H);
+    EXPECT_TRUE(State().Assisted);
+    EXPECT_FALSE(Board().GroupOutline().isEmpty());
+    EXPECT_TRUE(Board().GroupPoints().startsWith(u'+'));
+}
+
+// The record of three turns, played back: a click on the board takes it over
+// where the watch stands; the board is then the player's, in an assisted game.
+TEST_F(BoardCommandsTest, AWatchedGameStopsAtAClickAndLeavesTheBoardToThePlayer) {
+    Start();
+    PlayAGroup();
+    PlayAGroup();
+    PlayAGroup();
+    const GameRecord record = State().Record;
+    Trigger("mnuNewGame");
+
+    WhenModalOpens(program->Window(), QStringLiteral("frmWatchGame"), [&](QDialog& entry) {
+        entry.findChild<QPlainTextEdit*>(QStringLiteral("txtCode"))
+            ->setPlainText(QString::fromStdString(FormatGameRecord(record)));
+        entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    // Once the first turn has played, during the pause before the second.
+    QTimer afterFirstTurn;
+    afterFirstTurn.setInterval(20);
+    QObject::connect(&afterFirstTurn, &QTimer::timeout, [&] {
+        if (!State().Watching || State().Record.Turns.size() != 1) return;
+        afterFirstTurn.stop();
+        QTest::mouseClick(&Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 1));
+    });
+    afterFirstTurn.start();
+    Trigger("mnuWatchGame");
+
+    EXPECT_FALSE(State().Watching);
+    EXPECT_TRUE(State().GameInProgress);
+    EXPECT_EQ(State().Record.Code, record.Code);
+    EXPECT_EQ(State().Record.Turns.size(), 1u);  // the click itself played nothing
+    EXPECT_TRUE(State().Assisted);
+}
+
+TEST_F(BoardCommandsTest, ClosingTheWindowDuringAWatchEndsIt) {
+    Start();
+    PlayAGroup();
+    const GameRecord record = State().Record;
+    WhenModalOpens(program->Window(), QStringLiteral("frmWatchGame"), [&](QDialog& entry) {
+        entry.findChild<QPlainTextEdit*>(QStringLiteral("txtCode"))
+            ->setPlainText(QString::fromStdString(FormatGameRecord(record)));
+        entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    QTimer::singleShot(100, &program->Window(), [this] { program->Window().close(); });
+    Trigger("mnuWatchGame");
+    EXPECT_FALSE(State().Watching);
+    EXPECT_TRUE(State().Record.Turns.empty());
+}
+
+// While the game is played the best line is searched; the results report it
+// and Watch Best Line plays it from the board's start.
+TEST_F(BoardCommandsTest, TheResultsReportTheBestLineAndWatchItFromTheStart) {
+    Start();
+    const BoardCode code = State().Record.Code;
+    QTRY_VERIFY_WITH_TIMEOUT(program->BestLine().HasLine(), 20000);
+    LeaveOnePair();
+    Notes notes;
+    ReadResults(notes, "cmdWatchBest");
+    // The empty table takes the total: the name is asked and the table shown
+    // before the line plays.
+    WhenModalOpens(program->Window(), QStringLiteral("frmHighScore"), [](QDialog& entry) {
+        entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    WhenModalOpens(program->Window(), QStringLiteral("frmHighScores"), [](QDialog& table) { table.accept(); });
+    QTest::mouseClick(&Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, State().BoardHeight));
+    ASSERT_TRUE(notes.shown);
+    EXPECT_TRUE(notes.bestLine.startsWith(QStringLiteral("Best line found: "))) << notes.bestLine.toStdString();
+    EXPECT_TRUE(notes.watchOffered);
+
+    // The line plays once those windows have closed, and runs the event loop
+    // while it waits between turns: there a key stops it.
+    std::optional<BoardCode> watched;
+    QTimer::singleShot(GameWatcher::kPauseBeforeTurnMs / 2, &program->Window(), [&] {
+        watched = State().Watching ? std::optional(State().Record.Code) : std::nullopt;
+        QTest::keyClick(&program->Window(), Qt::Key_A);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(watched.has_value(), 10000);
+    EXPECT_EQ(*watched, code);
+    EXPECT_FALSE(State().Watching);
+}
+
+}  // namespace
+}  // namespace quandrelo
