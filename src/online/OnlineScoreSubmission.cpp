@@ -1,6 +1,7 @@
 #include "online/OnlineScoreSubmission.h"
 
 #include "online/DatagramSender.h"
+#include "online/GameRecordDatagram.h"
 #include "online/OnlineAddresses.h"
 #include "online/ScoreRecord.h"
 
@@ -16,7 +17,14 @@ bool OnlineScoreSubmission::SubmitScore() {
     const QByteArray record =
         BuildScoreRecord(state_.SizeOption, options_.OnlineUserName, options_.Email, state_.Score);
     // The server's address is read afresh, so a hand edit counts at once.
-    return sender_.Send(record, kLocalPort, addresses_.ScoreServer(), addresses_.ScorePort(), &lastError_);
+    const QString server = addresses_.ScoreServer();
+    const uint16_t port = addresses_.ScorePort();
+    if (!sender_.Send(record, kLocalPort, server, port, &lastError_)) return false;
+    // The record follows the score, so that the server can check the game
+    // by playing it again; a game too long for one datagram stays unchecked.
+    if (state_.Assisted || state_.Watching) return true;
+    const auto checked = BuildGameRecordDatagram(record, state_.Record);
+    return !checked || sender_.Send(*checked, kLocalPort, server, port, &lastError_);
 }
 
 void OnlineScoreSubmission::ReportUploadFailure() {

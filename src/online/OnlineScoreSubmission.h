@@ -16,10 +16,11 @@ inline constexpr const char* kUploadFailureMessage =
     "valid internet connection, then choose Options/Compete Online";
 
 // Sends each finished game's score to the competition server as one datagram
-// from local port 5554, while the player competes and the score is above 0.
-// A send that fails switches competing off and tells the player so; the
-// Compete Online mark follows when the main window re-marks its menus after
-// the turn.
+// from local port 5554, while the player competes and the score is above 0,
+// and after it the game's record (GameRecordDatagram.h) for the server to
+// check, unless the game was assisted or watched. A send that fails switches
+// competing off and tells the player so; the Compete Online mark follows when
+// the main window re-marks its menus after the turn.
 class OnlineScoreSubmission final : public ScoreSubmission {
 public:
     static constexpr uint16_t kLocalPort = 5554;

@@ -1,5 +1,7 @@
 #include "online/WebLinks.h"
 
+#include <QDateTime>
+
 #include <utility>
 
 namespace quandrelo {
@@ -8,16 +10,26 @@ WebLinks::WebLinks(const GameState& state, OnlineAddresses& addresses, DesktopOp
     : state_(state), addresses_(addresses), opener_(opener), appPath_(std::move(appPath)) {}
 
 void WebLinks::OpenWorldTop50() { Open(WorldTop50Target()); }
+void WebLinks::OpenTodaysTop50() { Open(TodaysTop50Target(QDateTime::currentDateTimeUtc().date())); }
 void WebLinks::OpenHowToPlay() { Open(HelpPageTarget()); }
 void WebLinks::OpenHomePage() { Open(HomePageTarget()); }
 void WebLinks::MailDesigner() { Open(DesignerMailTarget()); }
 void WebLinks::MailArtist() { Open(ArtistMailTarget()); }
 
 QUrl WebLinks::WorldTop50Target() const {
+    return SitePage(QStringLiteral("/top50.asp?size=") + QString::number(state_.SizeOption));
+}
+
+QUrl WebLinks::TodaysTop50Target(const QDate& todayUtc) const {
+    return SitePage(QStringLiteral("/daily.asp?date=") + todayUtc.toString(Qt::ISODate) + QStringLiteral("&size=") +
+                    QString::number(state_.SizeOption));
+}
+
+QUrl WebLinks::SitePage(const QString& pathAndQuery) const {
     // Written by hand, the home page may well end in "/": the page follows one slash only.
     QString homePage = addresses_.HomePageAddress().trimmed();
     while (homePage.endsWith(u'/')) homePage.chop(1);
-    return WebPage(homePage + QStringLiteral("/top50.asp?size=") + QString::number(state_.SizeOption));
+    return WebPage(homePage + pathAndQuery);
 }
 
 QUrl WebLinks::HelpPageTarget() const { return QUrl::fromLocalFile(appPath_ + QStringLiteral("help/help.html")); }

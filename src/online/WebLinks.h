@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QUrl>
 
@@ -10,7 +11,8 @@
 namespace quandrelo {
 
 // The pages and mail links the game opens through the desktop's opener: the
-// world top 50 of the current size, the help page in the program folder, the
+// world top 50 of the current size, today's top 50 on the board of the day
+// (UTC, as the game deals it) in that size, the help page in the program folder, the
 // home page and the two authors' mail. A target that cannot be opened, or an
 // address in the settings that is not a web page, opens nothing and says
 // nothing; the window that asked stays as it was.
@@ -20,6 +22,7 @@ public:
     WebLinks(const GameState& state, OnlineAddresses& addresses, DesktopOpener& opener, QString appPath);
 
     void OpenWorldTop50();
+    void OpenTodaysTop50();
     void OpenHowToPlay();
     void OpenHomePage();
     void MailDesigner();
@@ -29,6 +32,7 @@ public:
     // usable one. The top 50 is always that of the options' size, whatever
     // size a window is showing.
     QUrl WorldTop50Target() const;
+    QUrl TodaysTop50Target(const QDate& todayUtc) const;
     QUrl HelpPageTarget() const;
     QUrl HomePageTarget() const;
     QUrl DesignerMailTarget() const;
@@ -36,6 +40,8 @@ public:
 
 private:
     QUrl WebPage(const QString& address) const;
+    // A page of the competition's site: the home page, then `pathAndQuery` ("/...").
+    QUrl SitePage(const QString& pathAndQuery) const;
     static QUrl MailTo(const QString& address);
     void Open(const QUrl& target);
 

@@ -6,7 +6,11 @@
 #include <memory>
 
 #include "game/Game.h"
+#include "game/GameRecord.h"
+#include "game/Rules.h"
+#include "game/SizeTable.h"
 #include "online/OnlineAddresses.h"
+#include "online/GameRecordDatagram.h"
 #include "online/OnlineScoreSubmission.h"
 #include "online/ScoreRecord.h"
 #include "online/UdpDatagramSender.h"
@@ -73,7 +77,7 @@ struct OnlineFixture : ::testing::Test {
     std::unique_ptr<Game> game;
 };
 
-TEST_F(OnlineFixture, aFinishedGameSendsItsRecordByteExactFromPort5554) {
+TEST_F(OnlineFixture, aFinishedGameSendsItsScoreThenItsGameRecordFromPort5554) {
     records().options.OnlineUserName = "Ada";
     records().options.Email = "ada@example.org";
     FinishAGame();
@@ -81,10 +85,13 @@ TEST_F(OnlineFixture, aFinishedGameSendsItsRecordByteExactFromPort5554) {
     ASSERT_GT(total, 0);
 
     const auto datagrams = Received();
-    ASSERT_EQ(datagrams.size(), 1u);
-    EXPECT_EQ(datagrams[0].data(), BuildScoreRecord(2, "Ada", "ada@example.org", total));
+    ASSERT_EQ(datagrams.size(), 2u);
+    const QByteArray score = BuildScoreRecord(2, "Ada", "ada@example.org", total);
+    EXPECT_EQ(datagrams[0].data(), score);
     EXPECT_EQ(datagrams[0].data().left(4), QByteArray("2Ada"));
-    EXPECT_EQ(datagrams[0].senderPort(), 5554);
+    const std::string code = FormatBoardCode(records().state.Record.Code);
+    EXPECT_EQ(datagrams[1].data(), "QGR1" + score + ";" + QByteArray::fromStdString(code) + ";00");
+    for (const auto& datagram : datagrams) EXPECT_EQ(datagram.senderPort(), 5554);
     EXPECT_TRUE(records().options.CompeteOnline);
     EXPECT_TRUE(records().fake.messages.empty());
 }
@@ -95,9 +102,67 @@ TEST_F(OnlineFixture, theWorkedExampleArrivesAsItsExactBytes) {
     records().state.Score = 1234;
     ASSERT_TRUE(submission.SubmitScore());
     const auto datagrams = Received();
-    ASSERT_EQ(datagrams.size(), 1u);
+    ASSERT_EQ(datagrams.size(), 2u);
     EXPECT_EQ(datagrams[0].data(),
               "2Anonymous" + QByteArray(11, ' ') + "Anonymous" + QByteArray(41, ' ') + "0000001234");
+}
+
+// An assisted or watched game never reaches the sending step; should one
+// arrive here all the same, its record stays at home.
+TEST_F(OnlineFixture, anAssistedOrWatchedGameSendsNoGameRecord) {
+    records().state.SizeOption = 2;
+    records().state.Score = 500;
+    for (const bool assisted : {true, false}) {
+        records().state.Assisted = assisted;
+        records().state.Watching = !assisted;
+        ASSERT_TRUE(submission.SubmitScore());
+        const auto datagrams = Received();
+        ASSERT_EQ(datagrams.size(), 1u);
+        EXPECT_EQ(datagrams[0].data().size(), kScoreRecordLength);
+    }
+}
+
+// Always the smallest group, one-bombs while they last: as many turns as the
+// largest board allows.
+GameRecord LongestGameOnTheLargestBoard() {
+    GameRecord record{{5, 7, 4242, std::nullopt}, {}};
+    Replay replay = StartReplay(record.Code);
+    while (!replay.End.Over) {
+        RecordedTurn best;
+        int smallest = 1 << 30;
+        for (int column = 1; column <= replay.Board.Width(); ++column)
+            for (int row = 1; row <= replay.Board.Height(); ++row) {
+                if (replay.Board.At(column, row) == 0) continue;
+                BoardGrid scratch = replay.Board;
+                int16_t bombs = replay.OneBombs;
+                const ClickOutcome outcome = ApplyClick(scratch, column, row, bombs);
+                if (outcome.Kind != ClickKind::Skull && outcome.Blocks < smallest) {
+                    smallest = outcome.Blocks;
+                    best = RecordedTurn::Click(column, row);
+                }
+            }
+        PlayRecordedTurn(replay, record.Code, best);
+        record.Turns.push_back(best);
+    }
+    return record;
+}
+
+TEST_F(OnlineFixture, theLongestGameOnTheLargestBoardFitsOneDatagram) {
+    ASSERT_EQ(LookUpSize(5)->Width * LookUpSize(5)->Height, 42 * 28);
+    records().state.SizeOption = 5;
+    records().state.Score = 1;
+    records().state.Record = LongestGameOnTheLargestBoard();
+    ASSERT_TRUE(submission.SubmitScore());
+    const auto datagrams = Received();
+    ASSERT_EQ(datagrams.size(), 2u);
+    EXPECT_LE(datagrams[1].data().size(), kLargestGameRecordDatagram);
+    EXPECT_TRUE(datagrams[1].data().endsWith(QByteArray::fromStdString(FormatTurns(records().state.Record.Turns))));
+
+    // Only a record swollen with typed charges is too long; it stays at home.
+    records().state.Record.Turns.insert(records().state.Record.Turns.begin(), 1400,
+                                        RecordedTurn::Charge(RecordedTurn::Kind::CountingCharge));
+    ASSERT_TRUE(submission.SubmitScore());
+    EXPECT_EQ(Received().size(), 1u);
 }
 
 struct Unsent {
@@ -160,6 +225,37 @@ TEST_F(OnlineFixture, aNameThatDoesNotResolveIsAFailedSend) {
     ExpectTheFailureHandling(*this);
 }
 
+// The score went out but its record could not: handled as any failed send.
+class FailsOnTheSecondSend final : public DatagramSender {
+public:
+    explicit FailsOnTheSecondSend(DatagramSender& real) : real_(real) {}
+    bool Send(const QByteArray& datagram, uint16_t localPort, const QString& host, uint16_t port,
+              QString* error) override {
+        if (++sends_ % 2 == 0) {
+            *error = QStringLiteral("network unreachable");
+            return false;
+        }
+        return real_.Send(datagram, localPort, host, port, error);
+    }
+
+private:
+    DatagramSender& real_;
+    int sends_ = 0;
+};
+
+TEST_F(OnlineFixture, aGameRecordThatCannotBeSentIsAFailedSend) {
+    FailsOnTheSecondSend failing(sender);
+    OnlineScoreSubmission submitting{records().state, records().options, address, failing, records().fake,
+                                     settings.menus};
+    GamePorts ports = records().fake.Ports();
+    ports.Online = &submitting;
+    ports.Settings = settings.persistence.get();
+    game = std::make_unique<Game>(records().state, records().options, records().counters, records().highScores, ports);
+    FinishAGame();
+    ExpectTheFailureHandling(*this);
+    EXPECT_EQ(Received().size(), 1u);
+}
+
 TEST_F(OnlineFixture, competingTurnedOnAgainSendsTheNextGame) {
     QUdpSocket holder;
     ASSERT_TRUE(holder.bind(QHostAddress::Any, OnlineScoreSubmission::kLocalPort));
@@ -169,7 +265,7 @@ TEST_F(OnlineFixture, competingTurnedOnAgainSendsTheNextGame) {
 
     game->SetCompeteOnline(true);
     FinishAGame();
-    EXPECT_EQ(Received().size(), 1u);
+    EXPECT_EQ(Received().size(), 2u);
     EXPECT_TRUE(records().options.CompeteOnline);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QUrl>
 
 #include <vector>
@@ -69,6 +70,18 @@ TEST_F(WebLinksTest, aHomePageEndingInASlashGivesTheTop50WithOneSlash) {
     EXPECT_EQ(links.WorldTop50Target().toString(), QStringLiteral("http://club.example:5580/games/top50.asp?size=2"));
 }
 
+TEST_F(WebLinksTest, todaysTop50IsTheDailyPageOfTheDateAndTheOptionsSize) {
+    state.SizeOption = 3;
+    EXPECT_EQ(links.TodaysTop50Target(QDate(2026, 1, 5)).toString(QUrl::FullyEncoded),
+              QStringLiteral("http://quandrelo.example/daily.asp?date=2026-01-05&size=3"));
+    addresses.homePage = QStringLiteral("http://quandrelo.example/");
+    EXPECT_EQ(links.TodaysTop50Target(QDate(2026, 1, 5)).toString(),
+              QStringLiteral("http://quandrelo.example/daily.asp?date=2026-01-05&size=3"));
+    links.OpenTodaysTop50();
+    ASSERT_EQ(Opened().size(), 1u);
+    EXPECT_TRUE(Opened()[0].contains(QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate)));
+}
+
 TEST_F(WebLinksTest, theHelpPageOfAProgramInTheRootFolderHasOneSlash) {
     WebLinks inRoot(state, addresses, opener, QStringLiteral("/"));
     EXPECT_EQ(inRoot.HelpPageTarget().toLocalFile(), QStringLiteral("/help/help.html"));
@@ -81,6 +94,7 @@ TEST_F(WebLinksTest, anAddressThatIsNoWebPageOpensNothing) {
         addresses.homePage = QString::fromLatin1(home);
         links.OpenHomePage();
         links.OpenWorldTop50();
+        links.OpenTodaysTop50();
     }
     EXPECT_TRUE(Opened().empty());
 }

@@ -1,0 +1,35 @@
+#include "online/GameRecordDatagram.h"
+
+#include <string>
+
+#include "online/ScoreRecord.h"
+
+namespace quandrelo {
+
+namespace {
+
+// A click on a group takes two blocks or more and a one-bomb one, with at most
+// seven one-bombs, so no game on the largest board (42 x 28) has more clicks
+// than this; each click is two characters of the text form.
+constexpr int kLargestBoardCells = 42 * 28;
+constexpr int kMostClicks = 7 + (kLargestBoardCells - 7) / 2;
+// "QGR1", the record, ";", the longest code (M4-2026-12-14 or M4-7XK2-91Q2), ";".
+constexpr int kMostAroundTurns = 4 + kScoreRecordLength + 1 + 13 + 1;
+static_assert(kMostAroundTurns + 2 * kMostClicks <= kLargestGameRecordDatagram,
+              "the longest game on the largest board must fit one datagram");
+
+}  // namespace
+
+std::optional<QByteArray> BuildGameRecordDatagram(const QByteArray& scoreRecord, const GameRecord& record) {
+    const std::string code = FormatBoardCode(record.Code);
+    const std::string turns = FormatTurns(record.Turns);
+    QByteArray datagram;
+    datagram.reserve(kMostAroundTurns + static_cast<qsizetype>(turns.size()));
+    datagram.append(kGameRecordTag).append(scoreRecord).append(';');
+    datagram.append(code.data(), static_cast<qsizetype>(code.size())).append(';');
+    datagram.append(turns.data(), static_cast<qsizetype>(turns.size()));
+    if (datagram.size() > kLargestGameRecordDatagram) return std::nullopt;
+    return datagram;
+}
+
+}  // namespace quandrelo
