@@ -145,6 +145,7 @@ struct StoringServer {
         options.ScorePort = 0;
         options.PagePort = 0;
         options.Database.FilePath = folder.filePath("scores.sqlite");
+        options.Senders.PerSecond = 0;  // one sender, as fast as it can
         CompetitionServer::Failure failure;
         server = CompetitionServer::Start(options, &failure);
         if (!server) qFatal("cannot start the server: %s", qUtf8Printable(failure.Message));
@@ -233,7 +234,8 @@ ScoreStore& FilledStore(int rows) {
                               static_cast<int64_t>(random % 200'000) + 1},
                              1'700'000'000'000LL + i, "127.0.0.1", 5554});
         }
-        store->Store(RecordBatch{std::move(batch)}, &error);
+        BatchOutcome outcome;
+        store->Store(RecordBatch{std::move(batch), {}}, &outcome, &error);
     }
     return *store;
 }
@@ -244,8 +246,8 @@ void BM_TopFiftyPage(benchmark::State& state) {
     for (auto _ : state) {
         size = size % 5 + 1;
         QString error;
-        const auto best = store.TopFifty(size, &error);
-        benchmark::DoNotOptimize(TopFiftyPage(size, *best));
+        const auto best = store.TopFifty(size, ScoreStore::Listing::Every, &error);
+        benchmark::DoNotOptimize(TopFiftyPage(size, *best, false));
     }
 }
 BENCHMARK(BM_TopFiftyPage)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);

@@ -33,9 +33,8 @@ std::unique_ptr<CompetitionServer> CompetitionServer::Start(const ServerOptions&
                                  &reason))
         return databaseFailure(reason);
 
-    server->receiver_ = std::make_unique<ScoreReceiver>(*server->storing_, [] {
-        return QDateTime::currentMSecsSinceEpoch();
-    });
+    server->receiver_ = std::make_unique<ScoreReceiver>(
+        *server->storing_, [] { return QDateTime::currentMSecsSinceEpoch(); }, options.Senders);
     if (!server->receiver_->Listen(options.Bind, options.ScorePort, &reason)) {
         *failure = {QString("cannot receive scores on UDP %1: %2").arg(Where(options.Bind, options.ScorePort), reason),
                     kExitPortInUse};
@@ -52,7 +51,7 @@ std::unique_ptr<CompetitionServer> CompetitionServer::Start(const ServerOptions&
         [&target](QString* error) -> std::unique_ptr<PageRoutes> {
             auto scores = ScoreStore::Open(target, ScoreStore::Use::Pages, error);
             if (!scores) return nullptr;
-            return std::make_unique<CompetitionPages>(std::move(scores));
+            return std::make_unique<CompetitionPages>(std::move(scores), &TodayUtc);
         },
         &reason);
     if (!serving) return databaseFailure(reason);

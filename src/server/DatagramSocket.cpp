@@ -15,6 +15,8 @@ namespace {
 
 QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+}  // namespace
+
 QString AddressText(const sockaddr_storage& from, uint16_t* port) {
     char text[INET6_ADDRSTRLEN] = {};
     if (from.ss_family == AF_INET) {
@@ -30,8 +32,6 @@ QString AddressText(const sockaddr_storage& from, uint16_t* port) {
     }
     return QString::fromLatin1(text);
 }
-
-}  // namespace
 
 DatagramSocket::~DatagramSocket() {
     if (descriptor_ >= 0) ::close(descriptor_);
@@ -103,16 +103,14 @@ uint64_t DatagramSocket::SystemDrops() const {
 }
 
 std::optional<DatagramSocket::Datagram> DatagramSocket::Receive(char* buffer, std::size_t size) {
-    sockaddr_storage from{};
-    socklen_t fromLength = sizeof from;
+    Datagram datagram;
+    socklen_t fromLength = sizeof datagram.From;
     ssize_t length;
     do {
-        length = ::recvfrom(descriptor_, buffer, size, 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
+        length = ::recvfrom(descriptor_, buffer, size, 0, reinterpret_cast<sockaddr*>(&datagram.From), &fromLength);
     } while (length < 0 && errno == EINTR);
     if (length < 0) return std::nullopt;
-    Datagram datagram;
     datagram.Length = static_cast<std::size_t>(length);
-    datagram.SenderAddress = AddressText(from, &datagram.SenderPort);
     return datagram;
 }
 

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QString>
 
+#include <sys/socket.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,8 +34,7 @@ public:
 
     struct Datagram {
         std::size_t Length = 0;  // at most the buffer's size; a longer datagram is cut
-        QString SenderAddress;
-        uint16_t SenderPort = 0;
+        sockaddr_storage From{};
     };
     // The next datagram into `buffer`, or nothing when none waits.
     std::optional<Datagram> Receive(char* buffer, std::size_t size);
@@ -41,5 +42,9 @@ public:
 private:
     int descriptor_ = -1;
 };
+
+// The sender's address as text (an IPv4 sender on a socket for both as plain
+// IPv4) and its port.
+QString AddressText(const sockaddr_storage& from, uint16_t* port);
 
 }  // namespace quandrelo::server

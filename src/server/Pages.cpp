@@ -2,6 +2,8 @@
 
 #include "game/SizeTable.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStringList>
 
 namespace quandrelo::server {
@@ -31,6 +33,8 @@ tbody tr:nth-child(even) { background: #1a1a2e; }
 td.rank, th.rank { width: 3.5rem; text-align: right; }
 td.score, th.score { text-align: right; font-variant-numeric: tabular-nums; }
 td.name { overflow-wrap: anywhere; }
+span.tick { margin-left: 0.4rem; color: #5f5; font-weight: bold; cursor: help; }
+nav.more a { background: #333; }
 p.empty { padding: 1rem; border: 2px solid #f00; }
 footer { margin-top: 1.5rem; color: #888; font-size: 0.85rem; }
 )";
@@ -47,13 +51,40 @@ QString SizeLabel(int size) {
                  : QString();
 }
 
-QString SizeLinks(int current) {
+// One link per size to `page` ("/top50.asp?size=N" and what `extra` adds).
+QString SizeLinks(int current, const QString& page = "/top50.asp", const QString& extra = {}) {
     QStringList items;
     for (int size = 1; size <= kSizeCount; ++size) {
-        items << QString("<li><a href=\"/top50.asp?size=%1\"%2>%3</a></li>")
-                     .arg(QString::number(size), QString(size == current ? " aria-current=\"page\"" : ""), SizeLabel(size));
+        items << QString("<li><a href=\"%1?%2size=%3\"%4>%5</a></li>")
+                     .arg(page, extra, QString::number(size), QString(size == current ? " aria-current=\"page\"" : ""),
+                          SizeLabel(size));
     }
     return "<nav aria-label=\"Board sizes\"><ul>" + items.join("") + "</ul></nav>";
+}
+
+QString MoreLinks(const QStringList& links) {
+    return "<nav class=\"more\" aria-label=\"Other lists\"><ul><li>" + links.join("</li><li>") + "</li></ul></nav>";
+}
+
+QString Tick(const RankedScore& row) {
+    return QString(" <span class=\"tick\" title=\"Checked: the server played this game again on board %1 "
+                   "and reached the same total\">&#10003;</span>")
+        .arg(EscapeHtml(row.Code));
+}
+
+QString Rows(const std::vector<RankedScore>& best, const QString& empty) {
+    if (best.empty()) return "<p class=\"empty\">" + empty + "</p>";
+    QString rows = "<table>\n<thead><tr><th class=\"rank\" scope=\"col\">Rank</th><th scope=\"col\">Name</th>"
+                   "<th class=\"score\" scope=\"col\">Score</th></tr></thead>\n<tbody>\n";
+    for (const RankedScore& row : best) {
+        // The game stores an empty online name as "Anonymous"; so does the list.
+        const QString shown = row.Name.isEmpty() ? QString("Anonymous") : row.Name;
+        // One arg() for all four, so a "%3" typed into a name stays text.
+        rows += QString("<tr><td class=\"rank\">%1</td><td class=\"name\">%2%3</td><td class=\"score\">%4</td></tr>\n")
+                    .arg(QString::number(row.Rank), EscapeHtml(shown), row.Checked() ? Tick(row) : QString(),
+                         QString::number(row.Score));
+    }
+    return rows + "</tbody>\n</table>";
 }
 
 QByteArray Document(const QString& title, const QString& body) {
@@ -83,34 +114,65 @@ QString EscapeHtml(const QString& text) {
     return escaped;
 }
 
-QByteArray TopFiftyPage(int size, const std::vector<RankedScore>& best) {
+QByteArray TopFiftyPage(int size, const std::vector<RankedScore>& best, bool checkedOnly) {
     const QString name = SizeName(size);
-    QString body = QString("<h1>World Top 50 &#8211; %1</h1>\n<p class=\"lead\">The best fifty %2 games. "
-                           "Equal scores rank by who sent theirs first.</p>\n")
-                       .arg(EscapeHtml(name), SizeLabel(size));
-    body += SizeLinks(size) + "\n";
-    if (best.empty()) {
-        body += "<p class=\"empty\">No scores for this size yet. Be the first!</p>";
-    } else {
-        body += "<table>\n<thead><tr><th class=\"rank\" scope=\"col\">Rank</th><th scope=\"col\">Name</th>"
-                "<th class=\"score\" scope=\"col\">Score</th></tr></thead>\n<tbody>\n";
-        for (const RankedScore& row : best) {
-            // The game stores an empty online name as "Anonymous"; so does the list.
-            const QString shown = row.Name.isEmpty() ? QString("Anonymous") : row.Name;
-            // One arg() for all three, so a "%3" typed into a name stays text.
-            body += QString("<tr><td class=\"rank\">%1</td><td class=\"name\">%2</td><td class=\"score\">%3</td></tr>\n")
-                        .arg(QString::number(row.Rank), EscapeHtml(shown), QString::number(row.Score));
+    QString body = QString("<h1>World Top 50 &#8211; %1</h1>\n<p class=\"lead\">The best fifty %2 %3. "
+                           "Equal scores rank by who sent theirs first. A tick (&#10003;) marks a game the server "
+                           "played again and found as claimed.</p>\n")
+                       .arg(EscapeHtml(name), SizeLabel(size), checkedOnly ? "checked games" : "games");
+    body += SizeLinks(size, "/top50.asp", checkedOnly ? "checked=1&amp;" : "") + "\n";
+    body += MoreLinks({checkedOnly ? QString("<a href=\"/top50.asp?size=%1\">Every score</a>").arg(size)
+                                   : QString("<a href=\"/top50.asp?size=%1&amp;checked=1\">Checked games only</a>").arg(size),
+                       QString("<a href=\"/daily.asp?size=%1\">Today&#8217;s Top 50</a>").arg(size)}) +
+            "\n";
+    body += Rows(best, checkedOnly ? "No checked games for this size yet. Be the first!"
+                                   : "No scores for this size yet. Be the first!");
+    return Document(QString("Quandrelo World Top 50 - %1%2").arg(name, checkedOnly ? " - checked" : ""), body);
+}
+
+QByteArray DailyPage(const QDate& date, bool today, int size, const std::vector<RankedScore>& best) {
+    const QString name = SizeName(size);
+    const QString day = date.toString(Qt::ISODate);
+    const QString heading = today ? QString("Today&#8217;s Top 50") : QString("Top 50 of %1").arg(day);
+    QString body = QString("<h1>%1 &#8211; %2</h1>\n<p class=\"lead\">The best fifty checked %3 games on the "
+                           "board of %4 (File &gt; Today&#8217;s Board in the game), every block count.</p>\n")
+                       .arg(heading, EscapeHtml(name), SizeLabel(size), day);
+    body += SizeLinks(size, "/daily.asp", "date=" + day + "&amp;") + "\n";
+    body += MoreLinks({QString("<a href=\"/daily.asp?date=%1&amp;size=%2\">The day before</a>")
+                           .arg(date.addDays(-1).toString(Qt::ISODate))
+                           .arg(size),
+                       QString("<a href=\"/daily.asp?date=%1&amp;size=%2\">The day after</a>")
+                           .arg(date.addDays(1).toString(Qt::ISODate))
+                           .arg(size),
+                       QString("<a href=\"/top50.asp?size=%1\">World Top 50</a>").arg(size)}) +
+            "\n";
+    body += Rows(best, "No checked games on this day&#8217;s board yet. Be the first!");
+    return Document(QString("Quandrelo Top 50 of %1 - %2").arg(day, name), body);
+}
+
+QByteArray ListJson(const QJsonObject& about, const std::vector<RankedScore>& best) {
+    QJsonArray scores;
+    for (const RankedScore& row : best) {
+        QJsonObject entry{{"rank", row.Rank},
+                          {"name", row.Name.isEmpty() ? QString("Anonymous") : row.Name},
+                          {"score", static_cast<qint64>(row.Score)},
+                          {"checked", row.Checked()}};
+        if (row.Checked()) {
+            entry.insert("board", row.Code);
+            entry.insert("blockTypes", row.BlockTypes);
         }
-        body += "</tbody>\n</table>";
+        scores.append(entry);
     }
-    return Document(QString("Quandrelo World Top 50 - %1").arg(name), body);
+    QJsonObject list = about;
+    list.insert("scores", scores);
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
 }
 
 QByteArray WelcomePage() {
     return Document("Quandrelo World Competition",
                     "<h1>Quandrelo World Competition</h1>\n<p class=\"lead\">Every game finished while competing "
                     "online counts. Choose a board size to see its fifty best.</p>\n" +
-                        SizeLinks(0));
+                        SizeLinks(0) + "\n" + MoreLinks({"<a href=\"/daily.asp?size=2\">Today&#8217;s Top 50</a>"}));
 }
 
 QByteArray ProblemPage(const QString& title, const QString& explanation) {

@@ -3,6 +3,8 @@
 #include "server/ScoreStore.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QJsonObject>
 #include <QString>
 
 #include <vector>
@@ -12,7 +14,11 @@ namespace quandrelo::server {
 // The competition's web pages as UTF-8 HTML: one style sheet inline, no
 // script and nothing fetched from elsewhere, readable on a phone.
 
-QByteArray TopFiftyPage(int size, const std::vector<RankedScore>& best);
+// Checked games carry a tick whose title names their board.
+QByteArray TopFiftyPage(int size, const std::vector<RankedScore>& best, bool checkedOnly);
+QByteArray DailyPage(const QDate& date, bool today, int size, const std::vector<RankedScore>& best);
+// The same lists for other programs: `about`'s fields and "scores".
+QByteArray ListJson(const QJsonObject& about, const std::vector<RankedScore>& best);
 QByteArray WelcomePage();
 QByteArray ProblemPage(const QString& title, const QString& explanation);
 

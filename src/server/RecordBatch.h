@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/GameRecordCheck.h"
 #include "server/ScoreRecord.h"
 
 #include <QString>
@@ -20,6 +21,14 @@ struct ReceivedScore {
     uint16_t SenderPort = 0;
 };
 
+// A checked game with where and when it arrived.
+struct ReceivedGame {
+    CheckedGame Game;
+    int64_t ReceivedMs = 0;
+    QString SenderAddress;
+    uint16_t SenderPort = 0;
+};
+
 // A batch is stored as one transaction, all or nothing, and is handed over
 // to be stored when it holds this many records or its oldest has waited
 // this long. Records read but not yet committed are at most two batches, one
@@ -32,13 +41,26 @@ constexpr std::size_t kMostUncommitted = 2 * kMostPerBatch;
 // Accepted records on their way to the database, every kind in one batch.
 struct RecordBatch {
     std::vector<ReceivedScore> Scores;
+    std::vector<ReceivedGame> Games;
 
-    std::size_t Size() const { return Scores.size(); }
-    bool Empty() const { return Scores.empty(); }
+    std::size_t Size() const { return Scores.size() + Games.size(); }
+    bool Empty() const { return Scores.empty() && Games.empty(); }
     void Take(RecordBatch&& later) {
-        Scores.insert(Scores.end(), std::make_move_iterator(later.Scores.begin()),
-                      std::make_move_iterator(later.Scores.end()));
+        Append(Scores, later.Scores);
+        Append(Games, later.Games);
     }
+
+private:
+    template <typename Record>
+    static void Append(std::vector<Record>& to, std::vector<Record>& from) {
+        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    }
+};
+
+// What a committed batch left out: checked games that scored no more than
+// the game of the same name on the same board already listed.
+struct BatchOutcome {
+    std::size_t NotBetter = 0;
 };
 
 // Where batches are written: the score database, or a stand-in in tests.
@@ -46,7 +68,7 @@ class BatchStore {
 public:
     virtual ~BatchStore() = default;
     // All of the batch or none of it; false with *error when none.
-    virtual bool Store(const RecordBatch& batch, QString* error) = 0;
+    virtual bool Store(const RecordBatch& batch, BatchOutcome* outcome, QString* error) = 0;
 };
 
 }  // namespace quandrelo::server

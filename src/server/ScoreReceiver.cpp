@@ -10,14 +10,18 @@ namespace {
 constexpr int kWantedReceiveBuffer = 4 * 1024 * 1024;
 // A wake-up reads at most this many before the event loop runs again.
 constexpr std::size_t kMostPerWakeUp = 2000;
+constexpr int64_t kMsPerDay = 86'400'000;
+constexpr const char* kOverTheLimit = "over the sender's limit of records a second";
+constexpr const char* kNotBetter = "checked game not above the same name's on that board";
+
 // At the stop, what is still queued is read up to this many, so that a
 // sender that never stops cannot hold the stop back.
 constexpr uint64_t kMostReadAtStop = 100'000;
 
 }  // namespace
 
-ScoreReceiver::ScoreReceiver(StoringWorker& worker, Clock clock, QObject* parent)
-    : QObject(parent), worker_(worker), clock_(std::move(clock)) {
+ScoreReceiver::ScoreReceiver(StoringWorker& worker, Clock clock, SenderRate rate, QObject* parent)
+    : QObject(parent), worker_(worker), clock_(std::move(clock)), limit_(rate) {
     connect(&worker_, &StoringWorker::Committed, this, &ScoreReceiver::OnCommitted);
     sealTimer_.setSingleShot(true);
     sealTimer_.setInterval(kLongestBatchWait);
@@ -51,22 +55,38 @@ void ScoreReceiver::OnCommitted() {
 }
 
 void ScoreReceiver::Read(std::size_t most) {
-    // One more than a record, so a longer datagram reads as too long.
-    char buffer[kScoreRecordLength + 1];
+    // One more than the longest record, so a longer datagram reads as too long.
+    char buffer[kLargestGameRecord + 1];
     for (std::size_t read = 0; read < most; ++read) {
-        std::optional<DatagramSocket::Datagram> datagram = socket_.Receive(buffer, sizeof buffer);
+        const std::optional<DatagramSocket::Datagram> datagram = socket_.Receive(buffer, sizeof buffer);
         if (!datagram) break;
         ++received_;
-        ParsedRecord parsed = ParseScoreRecord(std::string_view(buffer, datagram->Length));
-        if (!parsed.Record) {
-            ++refusedBy_[DescribeFault(parsed.Fault)];
+        const int64_t now = clock_();
+        // Before any check: replaying a game is the dearest thing a sender can ask for.
+        if (!limit_.Admit(datagram->From, now)) {
+            Refuse(kOverTheLimit);
             continue;
         }
-        if (batch_.Empty()) sealTimer_.start();
-        batch_.Scores.push_back(
-            {std::move(*parsed.Record), clock_(), std::move(datagram->SenderAddress), datagram->SenderPort});
+        Take(std::string_view(buffer, datagram->Length), datagram->From, now);
         if (batch_.Size() >= kMostPerBatch) Seal();
     }
+}
+
+void ScoreReceiver::Take(std::string_view datagram, const sockaddr_storage& from, int64_t nowMs) {
+    uint16_t port = 0;
+    if (IsGameRecord(datagram)) {
+        GameCheck check = CheckGameRecord(datagram, static_cast<int32_t>(nowMs / kMsPerDay));
+        if (!check.Game) return Refuse(check.Refusal);
+        if (batch_.Empty()) sealTimer_.start();
+        QString address = AddressText(from, &port);
+        batch_.Games.push_back({std::move(*check.Game), nowMs, std::move(address), port});
+        return;
+    }
+    ParsedRecord parsed = ParseScoreRecord(datagram);
+    if (!parsed.Record) return Refuse(DescribeFault(parsed.Fault));
+    if (batch_.Empty()) sealTimer_.start();
+    QString address = AddressText(from, &port);
+    batch_.Scores.push_back({std::move(*parsed.Record), nowMs, std::move(address), port});
 }
 
 void ScoreReceiver::Seal() {
@@ -80,8 +100,9 @@ ReceiverCounts ScoreReceiver::Counts() const {
     ReceiverCounts counts;
     counts.Received = received_;
     counts.Stored = storing.Stored;
-    counts.RefusedBy = refusedBy_;
-    counts.Refused = std::accumulate(refusedBy_.begin(), refusedBy_.end(), uint64_t{0},
+    for (const auto& [reason, count] : refusedBy_) counts.RefusedBy[reason] += count;
+    if (storing.NotBetter > 0) counts.RefusedBy[kNotBetter] += storing.NotBetter;
+    counts.Refused = std::accumulate(counts.RefusedBy.begin(), counts.RefusedBy.end(), uint64_t{0},
                                      [](uint64_t sum, const auto& reason) { return sum + reason.second; });
     counts.Waiting = storing.Waiting + batch_.Size();
     counts.SystemDrops = socket_.SystemDrops();

@@ -2,6 +2,7 @@
 
 #include "server/DatagramSocket.h"
 #include "server/RecordBatch.h"
+#include "server/SenderLimit.h"
 #include "server/StoringWorker.h"
 
 #include <QHostAddress>
@@ -14,20 +15,22 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace quandrelo::server {
 
 struct ReceiverCounts {
     uint64_t Received = 0;     // every datagram read, good or bad
     uint64_t Stored = 0;       // committed to the database
-    uint64_t Refused = 0;      // refused by the record check
+    uint64_t Refused = 0;      // refused by the record check, the sender limit or the one-game-per-board rule
     std::map<std::string, uint64_t> RefusedBy;  // by the fault's description
     uint64_t Waiting = 0;      // accepted, not yet committed
     uint64_t SystemDrops = 0;  // dropped by the system before they could be read: the receive buffer was full
 };
 
-// Takes score datagrams off a UDP socket, checks each and hands the good ones
-// to the storing worker in short batches: at once when the worker is free,
+// Takes score datagrams off a UDP socket, checks each (a game record by
+// playing it again, after the sender's limit) and hands the good ones to the
+// storing worker in short batches: at once when the worker is free,
 // else when a batch is full or its oldest record has waited kLongestBatchWait.
 // It stops reading while kMostUncommitted records wait to be committed, and
 // reads on after the next commit.
@@ -36,7 +39,7 @@ class ScoreReceiver : public QObject {
 public:
     using Clock = std::function<int64_t()>;  // milliseconds since 1970 UTC
 
-    ScoreReceiver(StoringWorker& worker, Clock clock, QObject* parent = nullptr);
+    ScoreReceiver(StoringWorker& worker, Clock clock, SenderRate rate = {}, QObject* parent = nullptr);
 
     // Port 0 picks a free port; Port() then tells which.
     bool Listen(const QHostAddress& address, uint16_t port, QString* error);
@@ -53,6 +56,8 @@ public:
 private:
     void ReadPending();
     void Read(std::size_t most);
+    void Take(std::string_view datagram, const sockaddr_storage& from, int64_t nowMs);
+    void Refuse(const char* reason) { ++refusedBy_[reason]; }
     void Seal();
     void OnCommitted();
 
@@ -62,8 +67,10 @@ private:
     std::unique_ptr<QSocketNotifier> readable_;
     QTimer sealTimer_;
     RecordBatch batch_;
+    SenderLimit limit_;
     uint64_t received_ = 0;
-    std::map<std::string, uint64_t> refusedBy_;
+    // Keyed by the reasons' own texts, which live as long as the program.
+    std::unordered_map<const char*, uint64_t> refusedBy_;
 };
 
 }  // namespace quandrelo::server

@@ -1,6 +1,10 @@
 #include "server/ScoreRecord.h"
 
+#include "game/GameResult.h"
+#include "game/SizeTable.h"
+
 #include <algorithm>
+#include <array>
 
 namespace quandrelo::server {
 
@@ -25,6 +29,20 @@ std::string WithoutTrailingBlanks(std::string_view text) {
 
 }  // namespace
 
+int64_t LargestPossibleScore(int sizeOption) {
+    const auto size = quandrelo::LookUpSize(sizeOption);
+    if (!size) return 0;
+    const int64_t cells = int64_t{size->Width} * size->Height;
+    const auto onePass = static_cast<int32_t>(cells * (cells + 1) / 2);
+    int64_t largest = 0;
+    for (int types = 3; types <= 7; ++types) {
+        const auto best = quandrelo::ComputeResult(true, 0, size->Option, types, size->Width, size->Height, onePass,
+                                                   static_cast<int16_t>(types));
+        largest = std::max<int64_t>(largest, best.Total);
+    }
+    return largest;
+}
+
 ParsedRecord ParseScoreRecord(std::string_view datagram) {
     auto refuse = [](RecordFault fault) { return ParsedRecord{std::nullopt, fault}; };
     if (datagram.size() != kScoreRecordLength) return refuse(RecordFault::WrongLength);
@@ -40,9 +58,14 @@ ParsedRecord ParseScoreRecord(std::string_view datagram) {
     int64_t score = 0;
     for (char digit : digits) score = score * 10 + (digit - '0');
     if (score < 1 || score > kLargestScore) return refuse(RecordFault::ScoreOutOfRange);
+    const int size = datagram[0] - '0';
+    static const std::array<int64_t, 6> kLargest{0, LargestPossibleScore(1), LargestPossibleScore(2),
+                                                 LargestPossibleScore(3), LargestPossibleScore(4),
+                                                 LargestPossibleScore(5)};
+    if (score > kLargest[static_cast<std::size_t>(size)]) return refuse(RecordFault::ScoreAboveRules);
 
     ScoreRecord record;
-    record.Size = datagram[0] - '0';
+    record.Size = size;
     record.Name = WithoutTrailingBlanks(datagram.substr(kNameColumn, kNameWidth));
     record.Email = WithoutTrailingBlanks(datagram.substr(kEmailColumn, kEmailWidth));
     record.Score = score;
@@ -56,6 +79,7 @@ const char* DescribeFault(RecordFault fault) {
         case RecordFault::UnprintableText: return "name or address not printable Latin-1";
         case RecordFault::BadScoreDigits: return "score not ten digits";
         case RecordFault::ScoreOutOfRange: return "score outside 1 to 2147483647";
+        case RecordFault::ScoreAboveRules: return "score above what the rules allow on its size";
     }
     return "unknown";
 }

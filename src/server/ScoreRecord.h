@@ -34,6 +34,7 @@ enum class RecordFault {
     UnprintableText,
     BadScoreDigits,
     ScoreOutOfRange,
+    ScoreAboveRules,
 };
 
 struct ParsedRecord {
@@ -41,8 +42,14 @@ struct ParsedRecord {
     RecordFault Fault = RecordFault::WrongLength;  // meaningful only without a record
 };
 
-// Checks every column strictly; anything the game could not have sent is refused.
+// Checks every column strictly; anything the game could not have sent is
+// refused, a score no game of its size can reach included.
 ParsedRecord ParseScoreRecord(std::string_view datagram);
+
+// The most a game of the size could score under the rules: every cell
+// cleared in one group, the largest complete bonus and every one-bomb left,
+// over three to seven block types.
+int64_t LargestPossibleScore(int sizeOption);
 
 const char* DescribeFault(RecordFault fault);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include <atomic>
@@ -47,6 +48,8 @@ ScoreStore::ScoreStore(DatabaseTarget target, QString connectionName)
 
 ScoreStore::~ScoreStore() {
     fullChunkInsert_.reset();
+    dropTwin_.reset();
+    upsertGame_.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
         if (db.isOpen()) db.close();
@@ -100,21 +103,59 @@ bool ScoreStore::Prepare(Use use, QString* error) {
                (pages && !Run(db, "SET statement_timeout = '2s'", error))) {
         return false;
     }
+    return MakeTables(error);
+}
+
+bool ScoreStore::MakeTables(QString* error) {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    const bool sqlite = target_.Engine == DatabaseTarget::Kind::SQLite;
+    if (!db.transaction()) {
+        *error = Reason(db.lastError());
+        return false;
+    }
+    // Several servers may start at once on one PostgreSQL database: one at a
+    // time makes the tables, the others find them made.
     const QString id = sqlite ? "id INTEGER PRIMARY KEY" : "id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY";
-    return Run(db,
-               "CREATE TABLE IF NOT EXISTS scores (" + id +
-                   ", size SMALLINT NOT NULL CHECK (size BETWEEN 1 AND 5)"
-                   ", name TEXT NOT NULL"
-                   ", email TEXT NOT NULL"
-                   ", score BIGINT NOT NULL"
-                   ", received_ms BIGINT NOT NULL"
-                   ", sender_address TEXT NOT NULL"
-                   ", sender_port INTEGER NOT NULL)",
-               error) &&
+    bool made = (sqlite || Run(db, "SELECT pg_advisory_xact_lock(5544)", error)) &&
+                Run(db,
+                    "CREATE TABLE IF NOT EXISTS scores (" + id +
+                        ", size SMALLINT NOT NULL CHECK (size BETWEEN 1 AND 5)"
+                        ", name TEXT NOT NULL"
+                        ", email TEXT NOT NULL"
+                        ", score BIGINT NOT NULL"
+                        ", received_ms BIGINT NOT NULL"
+                        ", sender_address TEXT NOT NULL"
+                        ", sender_port INTEGER NOT NULL)",
+                    error);
+    // Checked games carry their board and turns; a database made before
+    // games were checked gets the columns added.
+    const QSqlRecord columns = db.record("scores");
+    for (const char* column : {"board_code TEXT", "block_types SMALLINT", "day INTEGER", "turns TEXT"}) {
+        const QString name = QString::fromLatin1(column).section(' ', 0, 0);
+        if (made && !columns.contains(name)) made = Run(db, QString("ALTER TABLE scores ADD COLUMN ") + column, error);
+    }
+    made = made &&
            Run(db,
                "CREATE INDEX IF NOT EXISTS scores_best_of_size "
                "ON scores (size, score DESC, received_ms ASC, id ASC)",
+               error) &&
+           Run(db,
+               "CREATE INDEX IF NOT EXISTS scores_best_checked "
+               "ON scores (size, score DESC, received_ms ASC, id ASC) WHERE board_code IS NOT NULL",
+               error) &&
+           Run(db,
+               "CREATE INDEX IF NOT EXISTS scores_best_of_day "
+               "ON scores (day, size, score DESC, received_ms ASC, id ASC) WHERE day IS NOT NULL",
+               error) &&
+           // One game per name and board: the better one stays.
+           Run(db,
+               "CREATE UNIQUE INDEX IF NOT EXISTS scores_one_per_board "
+               "ON scores (board_code, name) WHERE board_code IS NOT NULL",
                error);
+    if (made && db.commit()) return true;
+    if (made) *error = Reason(db.lastError());
+    db.rollback();
+    return false;
 }
 
 bool ScoreStore::InsertRows(const ReceivedScore* first, int rows, QString* error) {
@@ -148,36 +189,120 @@ bool ScoreStore::InsertRows(const ReceivedScore* first, int rows, QString* error
     return false;
 }
 
-bool ScoreStore::Store(const RecordBatch& records, QString* error) {
+bool ScoreStore::Store(const RecordBatch& records, BatchOutcome* outcome, QString* error) {
     const std::vector<ReceivedScore>& batch = records.Scores;
-    if (batch.empty()) return true;
+    if (records.Empty()) return true;
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.transaction()) {
         *error = Reason(db.lastError());
         return false;
     }
     const int total = static_cast<int>(batch.size());
-    for (int done = 0; done < total; done += kRowsPerInsert) {
-        if (!InsertRows(batch.data() + done, std::min(kRowsPerInsert, total - done), error)) {
-            db.rollback();
-            return false;
-        }
+    bool stored = true;
+    for (int done = 0; stored && done < total; done += kRowsPerInsert)
+        stored = InsertRows(batch.data() + done, std::min(kRowsPerInsert, total - done), error);
+    std::size_t notBetter = 0;
+    for (auto game = records.Games.begin(); stored && game != records.Games.end(); ++game)
+        stored = StoreGame(*game, &notBetter, error);
+    if (stored && db.commit()) {
+        outcome->NotBetter = notBetter;
+        return true;
     }
-    if (db.commit()) return true;
-    *error = Reason(db.lastError());
+    if (stored) *error = Reason(db.lastError());
     db.rollback();
     return false;
 }
 
-std::optional<std::vector<RankedScore>> ScoreStore::TopFifty(int size, QString* error) {
+bool ScoreStore::PrepareOnce(std::unique_ptr<QSqlQuery>& query, const QString& statement, QString* error) {
+    if (query) return true;
+    query = std::make_unique<QSqlQuery>(QSqlDatabase::database(connectionName_, false));
+    if (query->prepare(statement)) return true;
+    *error = Reason(query->lastError());
+    query.reset();
+    return false;
+}
+
+bool ScoreStore::StoreGame(const ReceivedGame& received, std::size_t* notBetter, QString* error) {
+    const CheckedGame& game = received.Game;
+    const QString name = QString::fromLatin1(game.Record.Name);
+    const QString email = QString::fromLatin1(game.Record.Email);
+    // The score the game sent before its record, now superseded by this:
+    // the same game, from the same sender, shortly before.
+    constexpr qlonglong kTwinWindowMs = 60'000;
+    if (!PrepareOnce(dropTwin_,
+                     "DELETE FROM scores WHERE id IN (SELECT id FROM scores WHERE board_code IS NULL "
+                     "AND size = ? AND score = ? AND name = ? AND email = ? AND sender_address = ? "
+                     "AND received_ms BETWEEN ? AND ? ORDER BY received_ms DESC LIMIT 1)",
+                     error) ||
+        !PrepareOnce(upsertGame_,
+                     "INSERT INTO scores (size, name, email, score, received_ms, sender_address, sender_port, "
+                     "board_code, block_types, day, turns) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                     "ON CONFLICT (board_code, name) WHERE board_code IS NOT NULL DO UPDATE SET "
+                     "email = excluded.email, score = excluded.score, received_ms = excluded.received_ms, "
+                     "sender_address = excluded.sender_address, sender_port = excluded.sender_port, "
+                     "turns = excluded.turns WHERE excluded.score > scores.score",
+                     error))
+        return false;
+
+    QSqlQuery& drop = *dropTwin_;
+    drop.bindValue(0, game.Record.Size);
+    drop.bindValue(1, static_cast<qlonglong>(game.Record.Score));
+    drop.bindValue(2, name);
+    drop.bindValue(3, email);
+    drop.bindValue(4, received.SenderAddress);
+    drop.bindValue(5, static_cast<qlonglong>(received.ReceivedMs) - kTwinWindowMs);
+    drop.bindValue(6, static_cast<qlonglong>(received.ReceivedMs));
+    if (!drop.exec()) {
+        *error = Reason(drop.lastError());
+        return false;
+    }
+
+    QSqlQuery& upsert = *upsertGame_;
+    upsert.bindValue(0, game.Record.Size);
+    upsert.bindValue(1, name);
+    upsert.bindValue(2, email);
+    upsert.bindValue(3, static_cast<qlonglong>(game.Record.Score));
+    upsert.bindValue(4, static_cast<qlonglong>(received.ReceivedMs));
+    upsert.bindValue(5, received.SenderAddress);
+    upsert.bindValue(6, static_cast<int>(received.SenderPort));
+    upsert.bindValue(7, QString::fromLatin1(game.Code));
+    upsert.bindValue(8, game.BlockTypes);
+    upsert.bindValue(9, game.Day ? QVariant(*game.Day) : QVariant(QMetaType::fromType<int>()));
+    upsert.bindValue(10, QString::fromLatin1(game.Turns));
+    if (!upsert.exec()) {
+        *error = Reason(upsert.lastError());
+        return false;
+    }
+    if (upsert.numRowsAffected() == 0) ++*notBetter;
+    return true;
+}
+
+std::optional<std::vector<RankedScore>> ScoreStore::TopFifty(int size, Listing listing, QString* error) {
+    return Ranked(listing == Listing::CheckedOnly
+                      ? "SELECT name, score, board_code, block_types FROM scores "
+                        "WHERE size = ? AND board_code IS NOT NULL "
+                        "ORDER BY score DESC, received_ms ASC, id ASC LIMIT ?"
+                      : "SELECT name, score, board_code, block_types FROM scores WHERE size = ? "
+                        "ORDER BY score DESC, received_ms ASC, id ASC LIMIT ?",
+                  {size}, error);
+}
+
+std::optional<std::vector<RankedScore>> ScoreStore::BestOfDay(int32_t day, int size, QString* error) {
+    return Ranked("SELECT name, score, board_code, block_types FROM scores "
+                  "WHERE day = ? AND size = ? AND day IS NOT NULL "
+                  "ORDER BY score DESC, received_ms ASC, id ASC LIMIT ?",
+                  {day, size}, error);
+}
+
+std::optional<std::vector<RankedScore>> ScoreStore::Ranked(const char* statement, const QVariantList& values,
+                                                           QString* error) {
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);
-    if (!query.prepare("SELECT name, score FROM scores WHERE size = ? "
-                       "ORDER BY score DESC, received_ms ASC, id ASC LIMIT ?")) {
+    if (!query.prepare(QString::fromLatin1(statement))) {
         *error = Reason(query.lastError());
         return std::nullopt;
     }
-    query.addBindValue(size);
+    for (const QVariant& value : values) query.addBindValue(value);
     query.addBindValue(kTopListLength);
     if (!query.exec()) {
         *error = Reason(query.lastError());
@@ -185,8 +310,15 @@ std::optional<std::vector<RankedScore>> ScoreStore::TopFifty(int size, QString* 
     }
     std::vector<RankedScore> best;
     best.reserve(kTopListLength);
-    while (query.next())
-        best.push_back({static_cast<int>(best.size()) + 1, query.value(0).toString(), query.value(1).toLongLong()});
+    while (query.next()) {
+        RankedScore row;
+        row.Rank = static_cast<int>(best.size()) + 1;
+        row.Name = query.value(0).toString();
+        row.Score = query.value(1).toLongLong();
+        row.Code = query.value(2).toString();
+        row.BlockTypes = query.value(3).toInt();
+        best.push_back(std::move(row));
+    }
     return best;
 }
 

@@ -1,6 +1,7 @@
 #include "server/ServerOptions.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace quandrelo::server {
 
@@ -35,6 +36,12 @@ void DescribeOptions(QCommandLineParser& parser) {
                  "descriptor limit leaves less room).")
              .arg(PageLimits{}.MaxConnections),
          "count"},
+        {"sender-rate",
+         QString("Records one sender address (an IPv6 /64) may send a second on average (default %1; 0: no limit).")
+             .arg(SenderRate{}.PerSecond),
+         "per-second"},
+        {"sender-burst", QString("Records one sender may send at once (default %1).").arg(SenderRate{}.Burst), "count"},
+        {"plimsets", "Serve the Plim Set folders in this folder at /plimsets/, each with a ZIP to download.", "folder"},
         {"database",
          "SQLite file, or postgresql://user@host:port/database (password in ~/.pgpass or PGPASSWORD). "
          "Default: " + DefaultDatabaseFile(),
@@ -61,6 +68,24 @@ std::variant<ServerOptions, QString> ReadServerOptions(const QCommandLineParser&
             return QString("--max-connections needs a count of 1 or more, not \"%1\"").arg(parser.value("max-connections"));
         options.Pages.MaxConnections = cap;
         options.ConnectionCapChosen = true;
+    }
+
+    if (parser.isSet("sender-rate")) {
+        bool number = false;
+        options.Senders.PerSecond = parser.value("sender-rate").toDouble(&number);
+        if (!number || options.Senders.PerSecond < 0 || options.Senders.PerSecond > 1e6)
+            return QString("--sender-rate needs records a second, 0 or more, not \"%1\"").arg(parser.value("sender-rate"));
+    }
+    if (parser.isSet("sender-burst")) {
+        bool number = false;
+        options.Senders.Burst = parser.value("sender-burst").toInt(&number);
+        if (!number || options.Senders.Burst < 1 || options.Senders.Burst > 1e6)
+            return QString("--sender-burst needs a count of 1 or more, not \"%1\"").arg(parser.value("sender-burst"));
+    }
+    if (parser.isSet("plimsets")) {
+        const QFileInfo folder(parser.value("plimsets"));
+        if (!folder.isDir()) return QString("--plimsets needs a folder, not \"%1\"").arg(parser.value("plimsets"));
+        options.PlimSets = folder.canonicalFilePath();
     }
 
     for (const char* name : {"bind", "http-bind"}) {

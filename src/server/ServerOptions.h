@@ -2,6 +2,7 @@
 
 #include "server/DatabaseTarget.h"
 #include "server/PageLimits.h"
+#include "server/SenderLimit.h"
 
 #include <QHostAddress>
 
@@ -29,6 +30,9 @@ struct ServerOptions {
     // Whether --max-connections set Pages.MaxConnections; if not, the program
     // fits it to its descriptor limit.
     bool ConnectionCapChosen = false;
+    SenderRate Senders;
+    // A folder of Plim Set folders to serve under /plimsets/; empty: none.
+    QString PlimSets;
 };
 
 void DescribeOptions(QCommandLineParser& parser);

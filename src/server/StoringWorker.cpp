@@ -76,12 +76,14 @@ void StoringWorker::Run() {
         RecordBatch batch = TakeNext();
         lock.unlock();
         QString reason;
-        const bool stored = store_->Store(batch, &reason);
+        BatchOutcome outcome;
+        const bool stored = store_->Store(batch, &outcome, &reason);
         lock.lock();
         const bool wasFailing = failing_;
         failing_ = !stored;
         if (stored) {
-            counts_.Stored += inFlight_;
+            counts_.Stored += inFlight_ - outcome.NotBetter;
+            counts_.NotBetter += outcome.NotBetter;
         } else {
             queued_ += inFlight_;
             queue_.push_front(std::move(batch));

@@ -29,6 +29,7 @@ public:
 
     struct Counts {
         uint64_t Stored = 0;      // committed
+        uint64_t NotBetter = 0;   // checked games left out by the commit: the name has a better one on that board
         std::size_t Waiting = 0;  // handed over, not yet committed
     };
 

@@ -6,8 +6,6 @@
 #include <memory>
 
 #include "game/Game.h"
-#include "game/GameRecord.h"
-#include "game/Rules.h"
 #include "game/SizeTable.h"
 #include "online/OnlineAddresses.h"
 #include "online/GameRecordDatagram.h"
@@ -15,6 +13,7 @@
 #include "online/ScoreRecord.h"
 #include "online/UdpDatagramSender.h"
 #include "records/SettingsFixture.h"
+#include "support/ChosenTurns.h"
 #include "support/FixedOnlineAddresses.h"
 #include "support/TestApplication.h"
 
@@ -122,36 +121,11 @@ TEST_F(OnlineFixture, anAssistedOrWatchedGameSendsNoGameRecord) {
     }
 }
 
-// Always the smallest group, one-bombs while they last: as many turns as the
-// largest board allows.
-GameRecord LongestGameOnTheLargestBoard() {
-    GameRecord record{{5, 7, 4242, std::nullopt}, {}};
-    Replay replay = StartReplay(record.Code);
-    while (!replay.End.Over) {
-        RecordedTurn best;
-        int smallest = 1 << 30;
-        for (int column = 1; column <= replay.Board.Width(); ++column)
-            for (int row = 1; row <= replay.Board.Height(); ++row) {
-                if (replay.Board.At(column, row) == 0) continue;
-                BoardGrid scratch = replay.Board;
-                int16_t bombs = replay.OneBombs;
-                const ClickOutcome outcome = ApplyClick(scratch, column, row, bombs);
-                if (outcome.Kind != ClickKind::Skull && outcome.Blocks < smallest) {
-                    smallest = outcome.Blocks;
-                    best = RecordedTurn::Click(column, row);
-                }
-            }
-        PlayRecordedTurn(replay, record.Code, best);
-        record.Turns.push_back(best);
-    }
-    return record;
-}
-
 TEST_F(OnlineFixture, theLongestGameOnTheLargestBoardFitsOneDatagram) {
     ASSERT_EQ(LookUpSize(5)->Width * LookUpSize(5)->Height, 42 * 28);
     records().state.SizeOption = 5;
     records().state.Score = 1;
-    records().state.Record = LongestGameOnTheLargestBoard();
+    records().state.Record = PlayToTheEnd({5, 7, 4242, std::nullopt}, Taking::Smallest);
     ASSERT_TRUE(submission.SubmitScore());
     const auto datagrams = Received();
     ASSERT_EQ(datagrams.size(), 2u);

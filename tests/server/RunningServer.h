@@ -26,7 +26,8 @@ public:
                 ::setrlimit(RLIMIT_NOFILE, &limit);
             });
         }
-        process_.start(program, QStringList{"--udp-port", "0", "--http-port", "0"} + extra);
+        // The tests send from one address, faster than any player could.
+        process_.start(program, QStringList{"--udp-port", "0", "--http-port", "0", "--sender-rate", "0"} + extra);
     }
     ~RunningServer() {
         if (process_.state() != QProcess::NotRunning) {

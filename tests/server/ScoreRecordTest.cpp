@@ -25,11 +25,21 @@ TEST(ScoreRecordTest, ReadsTheGamesOwnExampleRecordWithoutTheFillingBlanks) {
 
 TEST(ScoreRecordTest, KeepsFullWidthTextsLatin1BytesAndInnerBlanks) {
     const QString name = QString::fromUtf8("Zoë  Ångström van Loon");  // 22 characters, cut to 20
-    const ParsedRecord parsed = Parse(GameDatagram(5, name, QString(50, 'm'), kLargestScore));
+    const ParsedRecord parsed = Parse(GameDatagram(5, name, QString(50, 'm'), LargestPossibleScore(5)));
     ASSERT_TRUE(parsed.Record);
     EXPECT_EQ(parsed.Record->Name, name.left(20).toLatin1().toStdString());
     EXPECT_EQ(parsed.Record->Email, std::string(50, 'm'));
-    EXPECT_EQ(parsed.Record->Score, kLargestScore);
+    EXPECT_EQ(parsed.Record->Score, LargestPossibleScore(5));
+}
+
+// Every cell in one group, the complete bonus and seven one-bombs left, with
+// seven block types: 12 x 8 = 96 cells give 96 x 97 / 2 = 4,656 points,
+// 500 x 15 bonus and 7 x 5 x 500 x 1 for the one-bombs; 42 x 28 = 1,176 cells
+// give 692,076 points, 8,000 x 15 and 7 x 5 x 500 x 5.
+TEST(ScoreRecordTest, TheLargestPossibleScoreOfASizeIsAllItsCellsInOneGroupWithEveryReward) {
+    EXPECT_EQ(LargestPossibleScore(1), 4'656 + 7'500 + 17'500);
+    EXPECT_EQ(LargestPossibleScore(5), 692'076 + 120'000 + 87'500);
+    EXPECT_TRUE(Parse(GameDatagram(1, "Best", "", LargestPossibleScore(1))).Record);
 }
 
 TEST(ScoreRecordTest, AllBlankNameIsEmpty) {
@@ -67,6 +77,10 @@ TEST(ScoreRecordTest, RefusesEveryRecordTheGameCouldNotHaveSent) {
         {"sign in the score", WithByte(good, 72, '-'), RecordFault::BadScoreDigits},
         {"score zero", GameDatagram(3, "Player", "", 0), RecordFault::ScoreOutOfRange},
         {"score above 32 bits", GameDatagram(3, "Player", "", kLargestScore + 1), RecordFault::ScoreOutOfRange},
+        {"a point above what the size allows", GameDatagram(1, "Player", "", LargestPossibleScore(1) + 1),
+         RecordFault::ScoreAboveRules},
+        {"the largest score on the small board", GameDatagram(1, "Player", "", kLargestScore),
+         RecordFault::ScoreAboveRules},
         {"binary", QByteArray(81, '\xFF').replace(0, 1, "\x01"), RecordFault::BadSizeDigit},
     };
     for (const RefusedCase& refused : cases) {

@@ -71,12 +71,13 @@ protected:
 
     void Store(std::vector<ReceivedScore> scores) {
         QString error;
-        ASSERT_TRUE(store_->Store(RecordBatch{std::move(scores)}, &error)) << error.toStdString();
+        BatchOutcome outcome;
+        ASSERT_TRUE(store_->Store(RecordBatch{std::move(scores), {}}, &outcome, &error)) << error.toStdString();
     }
 
     std::vector<RankedScore> Best(int size) {
         QString error;
-        auto best = store_->TopFifty(size, &error);
+        auto best = store_->TopFifty(size, ScoreStore::Listing::Every, &error);
         EXPECT_TRUE(best) << error.toStdString();
         return best.value_or(std::vector<RankedScore>{});
     }

@@ -9,6 +9,8 @@
 #include "online/UdpDatagramSender.h"
 #include "online/WebLinks.h"
 #include "platform/DesktopOpener.h"
+#include "game/Game.h"
+#include "support/ChosenTurns.h"
 #include "support/FixedOnlineAddresses.h"
 #include "support/RecordingOpener.h"
 #include "support/SilentPorts.h"
@@ -30,7 +32,9 @@
 using namespace quandrelo::server;
 using quandrelo::testing::GameDatagram;
 using quandrelo::testing::GetRequest;
+using quandrelo::testing::ChooseTurn;
 using quandrelo::testing::RawConnection;
+using quandrelo::testing::Taking;
 
 namespace {
 
@@ -57,6 +61,7 @@ protected:
         options_.PagePort = 0;
         options_.Database.FilePath = folder_.filePath("scores.sqlite");
         options_.Pages.Timeout = std::chrono::seconds(1);
+        options_.Senders.PerSecond = 0;  // the tests send from one address; one of them sets a limit
         Restart();
     }
 
@@ -118,7 +123,7 @@ protected:
 
 TEST_F(ServerTest, AScoreSentAsTheGameSendsItAppearsAtItsRankWithoutTheAddress) {
     Send(GameDatagram(2, "Anonymous", "Anonymous", 1234));
-    Send(GameDatagram(2, "Best Player Of All Time", "best@example.org", 99'000));
+    Send(GameDatagram(2, "Best Player Of All Time", "best@example.org", 59'000));
     Send(GameDatagram(2, QString::fromUtf8("Zoë"), "zoe@example.org", 1234));
     Send(GameDatagram(3, "Other Size", "other@example.org", 50'000));
     WaitForSettled(4);
@@ -127,7 +132,7 @@ TEST_F(ServerTest, AScoreSentAsTheGameSendsItAppearsAtItsRankWithoutTheAddress) 
     const Fetched page = Fetch("/top50.asp?size=2");
     EXPECT_EQ(page.Status, 200);
     EXPECT_EQ(page.ContentType, "text/html; charset=utf-8");
-    EXPECT_TRUE(page.Body.contains(Row(1, "Best Player Of All T", 99'000)));
+    EXPECT_TRUE(page.Body.contains(Row(1, "Best Player Of All T", 59'000)));
     EXPECT_TRUE(page.Body.contains(Row(2, "Anonymous", 1234)));
     EXPECT_TRUE(page.Body.contains(Row(3, QString::fromUtf8("Zoë"), 1234)));
     EXPECT_TRUE(page.Body.contains("Medium"));
@@ -137,37 +142,54 @@ TEST_F(ServerTest, AScoreSentAsTheGameSendsItAppearsAtItsRankWithoutTheAddress) 
         EXPECT_TRUE(page.Body.contains(QString("href=\"/top50.asp?size=%1\"").arg(size)));
 }
 
-// The game's own sending code, as it runs at a game's end, against a running
-// server: the score appears at its rank on the very page the game opens.
-TEST_F(ServerTest, TheGamesOwnSubmissionReachesThePageTheGameOpens) {
-    Send(GameDatagram(4, "Leader", "", 90'000));
+// A game played with the game's own rules and sent by its own sending code
+// at its end, against a running server: it arrives checked, and shows once,
+// ticked, at its rank on the very page the game opens.
+TEST_F(ServerTest, ARealGameSentByTheGameArrivesCheckedAndTickedOnThePageTheGameOpens) {
+    Send(GameDatagram(1, "Leader", "", 29'000));
     WaitForSettled(1);
 
     quandrelo::GameState state;
     quandrelo::Options options;
-    state.SizeOption = 4;
-    state.Score = 12'345;
+    quandrelo::LifetimeCounters counters;
+    quandrelo::HighScoreTable highScores;
     options.CompeteOnline = true;
     options.OnlineUserName = "Played For Real";
     quandrelo::testing::FixedOnlineAddresses addresses;
     addresses.scoreServer = QStringLiteral("127.0.0.1");
     addresses.scorePort = server_->Receiver().Port();
     addresses.homePage = QString("http://127.0.0.1:%1").arg(server_->Pages().Port());
-    quandrelo::testing::SilentPorts messages;
+    quandrelo::testing::SilentPorts silent;
     quandrelo::UdpDatagramSender sender;
-    quandrelo::OnlineScoreSubmission submission(state, options, addresses, sender, messages);
-
-    ASSERT_TRUE(submission.SubmitScore()) << submission.LastError().toStdString();
-    WaitForSettled(2);
+    quandrelo::OnlineScoreSubmission submission(state, options, addresses, sender, silent);
+    quandrelo::GamePorts ports = silent.Ports();
+    ports.Online = &submission;
+    quandrelo::Game game(state, options, counters, highScores, ports);
+    ASSERT_TRUE(game.PlayBoard({1, 3, 777, std::nullopt}));
+    while (state.GameInProgress) {
+        const auto turn = ChooseTurn(state.Board, state.OneBombs, Taking::Largest);
+        ASSERT_TRUE(turn);
+        game.ClickCell(turn->Column, turn->Row);
+    }
+    ASSERT_GT(state.Score, 0);
+    WaitForSettled(3);
+    EXPECT_EQ(server_->Receiver().Counts().Refused, 0u);
 
     quandrelo::testing::RecordingOpener opener;
     const QUrl page = quandrelo::WebLinks(state, addresses, opener, "/nowhere/").WorldTop50Target();
     ASSERT_EQ(page.host(), "127.0.0.1");
     const Fetched fetched = Fetch(page.path() + "?" + page.query());
     EXPECT_EQ(fetched.Status, 200);
-    EXPECT_TRUE(fetched.Body.contains(Row(1, "Leader", 90'000)));
-    EXPECT_TRUE(fetched.Body.contains(Row(2, "Played For Real", 12'345)));
-    EXPECT_TRUE(fetched.Body.contains("Huge"));
+    EXPECT_TRUE(fetched.Body.contains(Row(1, "Leader", 29'000)));
+    const QString tick = QString("Played For Real <span class=\"tick\" title=\"Checked: the server played this game "
+                                 "again on board S3-");
+    EXPECT_TRUE(fetched.Body.contains("<td class=\"rank\">2</td><td class=\"name\">" + tick)) << fetched.Body.toStdString();
+    EXPECT_EQ(fetched.Body.count("Played For Real"), 1);
+    EXPECT_TRUE(fetched.Body.contains(QString("<td class=\"score\">%1</td>").arg(state.Score)));
+
+    const Fetched checkedOnly = Fetch("/top50.asp?size=1&checked=1");
+    EXPECT_TRUE(checkedOnly.Body.contains(tick));
+    EXPECT_FALSE(checkedOnly.Body.contains("Leader"));
 }
 
 TEST_F(ServerTest, HostileDatagramsAreDroppedOrStoredHarmlesslyAndTheServerKeepsServing) {

@@ -35,7 +35,7 @@ struct Gate {
 class GatedStore : public BatchStore {
 public:
     explicit GatedStore(std::shared_ptr<Gate> gate) : gate_(std::move(gate)) {}
-    bool Store(const RecordBatch& batch, QString* error) override {
+    bool Store(const RecordBatch& batch, BatchOutcome*, QString* error) override {
         std::unique_lock lock(gate_->Mutex);
         gate_->Opened.wait(lock, [this] { return gate_->Open; });
         if (gate_->FailuresLeft != 0) {
@@ -58,6 +58,8 @@ std::unique_ptr<StoringWorker> StartWorker(const std::shared_ptr<Gate>& gate) {
     return worker;
 }
 
+constexpr SenderRate kNoLimit{0, 1};
+
 template <typename Done>
 bool RunEventsUntil(Done done, int deadlineMs = 5000) {
     QElapsedTimer clock;
@@ -74,7 +76,7 @@ TEST(StoringWorkerTest, WhileTheDatabaseIsBusyLittleIsReadAndWhatIsWaitsInShortB
     auto gate = std::make_shared<Gate>();
     gate->Open = false;
     auto worker = StartWorker(gate);
-    ScoreReceiver receiver(*worker, [] { return int64_t{1}; });
+    ScoreReceiver receiver(*worker, [] { return int64_t{1}; }, kNoLimit);
     QString error;
     ASSERT_TRUE(receiver.Listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
 
@@ -107,7 +109,7 @@ TEST(StoringWorkerTest, BurstsAreStoredAsTheyComeWithoutAStop) {
     quandrelo::testing::ServerTestApplication();
     auto gate = std::make_shared<Gate>();
     auto worker = StartWorker(gate);
-    ScoreReceiver receiver(*worker, [] { return int64_t{1}; });
+    ScoreReceiver receiver(*worker, [] { return int64_t{1}; }, kNoLimit);
     QString error;
     ASSERT_TRUE(receiver.Listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
 
