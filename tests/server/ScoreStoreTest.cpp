@@ -6,6 +6,8 @@
 #include "ServerTestApplication.h"
 
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,11 @@ ReceivedScore Score(int size, const std::string& name, int64_t score, int64_t re
     return {{size, name, name + "@example.org", score}, receivedMs, "127.0.0.1", 5554};
 }
 
+ReceivedGame Game(const std::string& code, const std::string& name, int64_t score, int64_t receivedMs,
+                  std::optional<int32_t> day = std::nullopt, int size = 2) {
+    return {{{size, name, name + "@example.org", score}, code, "0011", 4, day}, receivedMs, "127.0.0.1", 5554};
+}
+
 class ScoreStoreTest : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override {
@@ -69,17 +76,43 @@ protected:
         return store;
     }
 
-    void Store(std::vector<ReceivedScore> scores) {
+    std::size_t Store(std::vector<ReceivedScore> scores, std::vector<ReceivedGame> games = {}) {
         QString error;
         BatchOutcome outcome;
-        ASSERT_TRUE(store_->Store(RecordBatch{std::move(scores), {}}, &outcome, &error)) << error.toStdString();
+        EXPECT_TRUE(store_->Store(RecordBatch{std::move(scores), std::move(games)}, &outcome, &error))
+            << error.toStdString();
+        return outcome.NotBetter;
     }
 
-    std::vector<RankedScore> Best(int size) {
+    std::vector<RankedScore> Best(int size, ScoreStore::Listing listing = ScoreStore::Listing::Every) {
         QString error;
-        auto best = store_->TopFifty(size, ScoreStore::Listing::Every, &error);
+        auto best = store_->TopFifty(size, listing, &error);
         EXPECT_TRUE(best) << error.toStdString();
         return best.value_or(std::vector<RankedScore>{});
+    }
+
+    // "name score [code]" for each row, best first.
+    static std::vector<std::string> Listed(const std::vector<RankedScore>& best) {
+        std::vector<std::string> rows;
+        for (const RankedScore& row : best)
+            rows.push_back(row.Name.toStdString() + " " + std::to_string(row.Score) +
+                           (row.Checked() ? " " + row.Code.toStdString() : ""));
+        return rows;
+    }
+
+    // A statement on a connection of the test's own, beside the store's.
+    void Exec(const QString& statement) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(GetParam() == Engine::SQLite ? "QSQLITE" : "QPSQL", "admin");
+            db.setDatabaseName(target_.Engine == DatabaseTarget::Kind::SQLite ? target_.FilePath : target_.DatabaseName);
+            db.setHostName(target_.Host);
+            if (target_.Port >= 0) db.setPort(target_.Port);
+            db.setUserName(target_.User);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase("admin");
     }
 
     QTemporaryDir folder_;
@@ -133,6 +166,55 @@ TEST_P(ScoreStoreTest, StoredScoresOutliveTheConnection) {
     ASSERT_TRUE(store_);
     ASSERT_EQ(Best(5).size(), 1u);
     EXPECT_EQ(Best(5).front().Name, "kept");
+}
+
+// The game's score arrives first, then its record: the game is listed once,
+// checked. Per name and board the better game stays, whoever sends it.
+TEST_P(ScoreStoreTest, ACheckedGameReplacesItsScoreAndOneNameKeepsItsBestGameOnABoard) {
+    Store({Score(2, "Ada", 500, 1000), Score(2, "Bo", 500, 1000), Score(2, "Ada", 500, 1000 - 70'000)});
+    EXPECT_EQ(Store({}, {Game("M4-AAAA-AAAA", "Ada", 500, 1001)}), 0u);
+    // The score sent with the game went; the older one of the same figures stays.
+    EXPECT_EQ(Listed(Best(2)), (std::vector<std::string>{"Ada 500", "Bo 500", "Ada 500 M4-AAAA-AAAA"}));
+    EXPECT_EQ(Listed(Best(2, ScoreStore::Listing::CheckedOnly)), (std::vector<std::string>{"Ada 500 M4-AAAA-AAAA"}));
+
+    EXPECT_EQ(Store({}, {Game("M4-AAAA-AAAA", "Ada", 400, 2000)}), 1u);
+    EXPECT_EQ(Store({}, {Game("M4-AAAA-AAAA", "Ada", 600, 3000), Game("M4-AAAA-AAAA", "Cy", 450, 3000),
+                         Game("M4-BBBB-BBBB", "Ada", 300, 3000)}),
+              0u);
+    EXPECT_EQ(Listed(Best(2, ScoreStore::Listing::CheckedOnly)),
+              (std::vector<std::string>{"Ada 600 M4-AAAA-AAAA", "Cy 450 M4-AAAA-AAAA", "Ada 300 M4-BBBB-BBBB"}));
+}
+
+TEST_P(ScoreStoreTest, TheBestOfADayListsCheckedGamesOnThatDaysBoardOfTheSize) {
+    Store({Score(2, "Classic", 900, 1)}, {Game("M4-2026-12-14", "Ada", 300, 1, 20'801),
+                                          Game("M4-2026-12-14", "Bo", 700, 2, 20'801),
+                                          Game("M3-2026-12-14", "Cy", 800, 3, 20'801),
+                                          Game("S4-2026-12-14", "Di", 100, 4, 20'801, 1),
+                                          Game("M4-2026-12-15", "Ed", 999, 5, 20'802),
+                                          Game("M4-AAAA-AAAA", "Fay", 999, 6)});
+    QString error;
+    const auto best = store_->BestOfDay(20'801, 2, &error);
+    ASSERT_TRUE(best) << error.toStdString();
+    EXPECT_EQ(Listed(*best), (std::vector<std::string>{"Cy 800 M3-2026-12-14", "Bo 700 M4-2026-12-14",
+                                                       "Ada 300 M4-2026-12-14"}));
+    EXPECT_EQ((*best)[0].BlockTypes, 4);
+}
+
+// A database the server made before games were checked: its scores stay,
+// and checked games go in beside them.
+TEST_P(ScoreStoreTest, ADatabaseFromBeforeCheckedGamesIsBroughtUpToDate) {
+    store_.reset();
+    Exec("DROP TABLE scores");
+    Exec(QString("CREATE TABLE scores (id %1 PRIMARY KEY, size SMALLINT NOT NULL, name TEXT NOT NULL, "
+                 "email TEXT NOT NULL, score BIGINT NOT NULL, received_ms BIGINT NOT NULL, "
+                 "sender_address TEXT NOT NULL, sender_port INTEGER NOT NULL)")
+             .arg(GetParam() == Engine::SQLite ? "INTEGER" : "BIGINT GENERATED ALWAYS AS IDENTITY"));
+    Exec("INSERT INTO scores (size, name, email, score, received_ms, sender_address, sender_port) "
+         "VALUES (2, 'Old', '', 50, 1, '127.0.0.1', 5554)");
+    store_ = OpenStore();
+    ASSERT_TRUE(store_);
+    Store({}, {Game("M4-AAAA-AAAA", "New", 60, 2)});
+    EXPECT_EQ(Listed(Best(2)), (std::vector<std::string>{"New 60 M4-AAAA-AAAA", "Old 50"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ScoreStoreTest, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),

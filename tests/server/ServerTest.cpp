@@ -5,7 +5,9 @@
 #include "GameDatagram.h"
 #include "RawHttp.h"
 #include "ServerTestApplication.h"
+#include "online/GameRecordDatagram.h"
 #include "online/OnlineScoreSubmission.h"
+#include "online/ScoreRecord.h"
 #include "online/UdpDatagramSender.h"
 #include "online/WebLinks.h"
 #include "platform/DesktopOpener.h"
@@ -18,6 +20,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
@@ -33,6 +38,7 @@ using namespace quandrelo::server;
 using quandrelo::testing::GameDatagram;
 using quandrelo::testing::GetRequest;
 using quandrelo::testing::ChooseTurn;
+using quandrelo::testing::PlayToTheEnd;
 using quandrelo::testing::RawConnection;
 using quandrelo::testing::Taking;
 
@@ -227,6 +233,72 @@ TEST_F(ServerTest, HostileDatagramsAreDroppedOrStoredHarmlesslyAndTheServerKeeps
     EXPECT_TRUE(page.Body.contains(Row(3, "Fine", 10)));
     EXPECT_FALSE(page.Body.contains("Zero"));
     EXPECT_FALSE(page.Body.contains("Nine"));
+}
+
+// One address sending as fast as it can: ten at once, then one a second;
+// another address is not held back by it.
+TEST_F(ServerTest, AFloodFromOneAddressIsBoundedAndCountedWhileOthersGetThrough) {
+    options_.Senders = {1, 10};
+    Restart();
+    constexpr int kFlood = 300;
+    for (int i = 0; i < kFlood; ++i) Send(GameDatagram(1, QString("Flood %1").arg(i), "", 100 + i));
+    QUdpSocket elsewhere;
+    ASSERT_TRUE(elsewhere.bind(QHostAddress("127.0.0.2"), 0));
+    elsewhere.writeDatagram(GameDatagram(1, "Elsewhere", "", 50), QHostAddress::LocalHost, server_->Receiver().Port());
+    WaitForSettled(kFlood + 1);
+
+    const ReceiverCounts counts = server_->Receiver().Counts();
+    EXPECT_LE(counts.Stored, 12u);  // ten at once, and what a second or so let through
+    EXPECT_GE(counts.Stored, 11u);
+    EXPECT_EQ(counts.RefusedBy.at("over the sender's limit of records a second"), kFlood + 1 - counts.Stored);
+    EXPECT_TRUE(Fetch("/top50.asp?size=1").Body.contains("Elsewhere"));
+}
+
+// Games on today's board, sent as the game sends them, make today's list;
+// the JSON lists say the same for other programs.
+TEST_F(ServerTest, TodaysBoardGamesMakeTheDailyListAndTheListsComeAsJson) {
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    const auto day = static_cast<int32_t>(QDate(1970, 1, 1).daysTo(today));
+    const quandrelo::GameRecord game = PlayToTheEnd(quandrelo::DailyBoardCode(2, 5, day), Taking::Largest);
+    const int32_t total = quandrelo::ReplayGameRecord(game).Result->Total;
+    ASSERT_GT(total, 0);
+    const QByteArray score = quandrelo::BuildScoreRecord(2, "Daily Player", "", total);
+    Send(score);
+    Send(*quandrelo::BuildGameRecordDatagram(score, game));
+    Send(GameDatagram(2, "Unchecked", "", total + 1));
+    WaitForSettled(3);
+
+    const Fetched page = Fetch("/daily.asp?size=2");
+    EXPECT_EQ(page.Status, 200);
+    EXPECT_TRUE(page.Body.contains("Today&#8217;s Top 50"));
+    EXPECT_TRUE(page.Body.contains("Daily Player <span class=\"tick\""));
+    EXPECT_FALSE(page.Body.contains("Unchecked"));
+    EXPECT_EQ(Fetch("/daily.asp?date=" + today.toString(Qt::ISODate) + "&size=2").Body, page.Body);
+    EXPECT_FALSE(Fetch("/daily.asp?date=" + today.addDays(-1).toString(Qt::ISODate) + "&size=2").Body.contains("Daily Player"));
+
+    const Fetched daily = Fetch("/daily.json?size=2");
+    EXPECT_EQ(daily.ContentType, "application/json");
+    const QJsonObject list = QJsonDocument::fromJson(daily.Body.toUtf8()).object();
+    EXPECT_EQ(list["date"].toString(), today.toString(Qt::ISODate));
+    ASSERT_EQ(list["scores"].toArray().size(), 1);
+    const QJsonObject first = list["scores"].toArray()[0].toObject();
+    EXPECT_EQ(first["name"].toString(), "Daily Player");
+    EXPECT_EQ(first["score"].toInteger(), total);
+    EXPECT_EQ(first["board"].toString().toStdString(), quandrelo::FormatBoardCode(game.Code));
+    EXPECT_EQ(first["blockTypes"].toInt(), 5);
+
+    const QJsonArray every = QJsonDocument::fromJson(Fetch("/top50.json?size=2").Body.toUtf8())["scores"].toArray();
+    ASSERT_EQ(every.size(), 2);
+    EXPECT_EQ(every[0]["name"].toString(), "Unchecked");
+    EXPECT_FALSE(every[0]["checked"].toBool());
+    EXPECT_TRUE(every[1]["checked"].toBool());
+    EXPECT_EQ(QJsonDocument::fromJson(Fetch("/top50.json?size=2&checked=1").Body.toUtf8())["scores"].toArray().size(), 1);
+
+    for (const char* bad : {"/daily.asp?size=2&date=2026-13-01", "/daily.asp?size=2&date=20261201",
+                            "/daily.json?size=2&date=x", "/daily.asp?date=2026-12-01", "/top50.asp?size=2&checked=yes"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(Fetch(bad).Status, 400);
+    }
 }
 
 TEST_F(ServerTest, AMissingOrBadSizeGivesA400PageThatOffersEverySize) {
