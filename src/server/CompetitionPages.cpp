@@ -45,7 +45,7 @@ PageReply Unreadable(const QString& what) {
 
 }  // namespace
 
-CompetitionPages::CompetitionPages(std::unique_ptr<ScoreStore> scores, Today today, std::unique_ptr<PageRoutes> sets)
+CompetitionPages::CompetitionPages(std::unique_ptr<ScoreStore> scores, Today today, std::unique_ptr<PlimSetPages> sets)
     : scores_(std::move(scores)), today_(std::move(today)), sets_(std::move(sets)) {}
 
 PageReply CompetitionPages::Answer(const PageRequest& request) {
@@ -66,7 +66,8 @@ PageReply CompetitionPages::Answer(const PageRequest& request) {
     for (const Route& route : kRoutes)
         if (path.compare(QLatin1String(route.Path), Qt::CaseInsensitive) == 0)
             return (this->*route.Serve)(QUrlQuery(request.Target), route.As);
-    if (sets_ && path.startsWith("/plimsets", Qt::CaseInsensitive)) return sets_->Answer(request);
+    if (sets_ && (path.compare("/plimsets", Qt::CaseInsensitive) == 0 || path.startsWith("/plimsets/", Qt::CaseInsensitive)))
+        return sets_->Answer(request.Target.path(QUrl::FullyDecoded));
     return Html(404, ProblemPage("Page not found", "There is no such page here. The score lists are below."));
 }
 

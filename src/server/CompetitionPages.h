@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/PageRoutes.h"
+#include "server/PlimSetPages.h"
 #include "server/ScoreStore.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ namespace quandrelo::server {
 class CompetitionPages : public PageRoutes {
 public:
     using Today = std::function<QDate()>;
-    CompetitionPages(std::unique_ptr<ScoreStore> scores, Today today, std::unique_ptr<PageRoutes> sets = nullptr);
+    CompetitionPages(std::unique_ptr<ScoreStore> scores, Today today, std::unique_ptr<PlimSetPages> sets = nullptr);
 
     PageReply Answer(const PageRequest& request) override;
     PageReply Refusal(int status) override;
@@ -35,7 +36,7 @@ private:
 
     std::unique_ptr<ScoreStore> scores_;
     Today today_;
-    std::unique_ptr<PageRoutes> sets_;
+    std::unique_ptr<PlimSetPages> sets_;
 };
 
 QDate TodayUtc();

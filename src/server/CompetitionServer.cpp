@@ -48,10 +48,11 @@ std::unique_ptr<CompetitionServer> CompetitionServer::Start(const ServerOptions&
         return nullptr;
     }
     const bool serving = server->pages_->Serve(
-        [&target](QString* error) -> std::unique_ptr<PageRoutes> {
+        [&target, &options](QString* error) -> std::unique_ptr<PageRoutes> {
             auto scores = ScoreStore::Open(target, ScoreStore::Use::Pages, error);
             if (!scores) return nullptr;
-            return std::make_unique<CompetitionPages>(std::move(scores), &TodayUtc);
+            auto sets = options.PlimSets.isEmpty() ? nullptr : std::make_unique<PlimSetPages>(options.PlimSets);
+            return std::make_unique<CompetitionPages>(std::move(scores), &TodayUtc, std::move(sets));
         },
         &reason);
     if (!serving) return databaseFailure(reason);

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
+#include <QUrl>
 
 namespace quandrelo::server {
 
@@ -36,6 +37,13 @@ td.name { overflow-wrap: anywhere; }
 span.tick { margin-left: 0.4rem; color: #5f5; font-weight: bold; cursor: help; }
 nav.more a { background: #333; }
 p.empty { padding: 1rem; border: 2px solid #f00; }
+section.sets { display: grid; grid-template-columns: repeat(auto-fill, minmax(18rem, 1fr)); gap: 1rem; }
+article.set { border: 2px solid #f00; border-radius: 0.4rem; padding: 0.6rem; background: #111; }
+article.set h2 { margin: 0.4rem 0; font-size: 1.2rem; }
+article.set img { display: block; max-width: 100%; height: auto; image-rendering: pixelated; }
+article.set p.author { margin: 0.3rem 0 0.6rem; color: #ccc; }
+article.set a.download { display: inline-block; padding: 0.4rem 0.8rem; border-radius: 0.3rem;
+  background: #766dc2; color: #fff; font-weight: bold; text-decoration: none; }
 footer { margin-top: 1.5rem; color: #888; font-size: 0.85rem; }
 )";
 
@@ -173,6 +181,32 @@ QByteArray WelcomePage() {
                     "<h1>Quandrelo World Competition</h1>\n<p class=\"lead\">Every game finished while competing "
                     "online counts. Choose a board size to see its fifty best.</p>\n" +
                         SizeLinks(0) + "\n" + MoreLinks({"<a href=\"/daily.asp?size=2\">Today&#8217;s Top 50</a>"}));
+}
+
+QByteArray PlimSetsPage(const std::vector<SetCard>& cards) {
+    QString body = "<h1>Plim Sets</h1>\n<p class=\"lead\">Looks and sounds for Quandrelo. Download a set, unpack it "
+                   "into your <code>plimsets</code> folder and choose it from Options &gt; Plim Sets.</p>\n";
+    if (cards.empty()) body += "<p class=\"empty\">No Plim Sets here yet.</p>\n";
+    body += "<section class=\"sets\">\n";
+    for (const SetCard& card : cards) {
+        const QString address = "/plimsets/" + QString::fromLatin1(QUrl::toPercentEncoding(card.Folder));
+        const QString title = EscapeHtml(card.Title);
+        body += "<article class=\"set\">\n";
+        if (card.HasBackground)
+            body += QString("<img class=\"background\" src=\"%1/background.jpg\" alt=\"The background of %2\" "
+                            "width=\"360\" height=\"240\">\n")
+                        .arg(address, title);
+        body += "<h2>" + title + "</h2>\n";
+        if (card.HasBlocks)
+            body += QString("<img class=\"blocks\" src=\"%1/blocks.bmp\" alt=\"The blocks of %2\" width=\"300\" "
+                            "height=\"30\">\n")
+                        .arg(address, title);
+        body += QString("<p class=\"author\">%1</p>\n")
+                    .arg(card.Author.isEmpty() ? QString("Author unknown") : "by " + EscapeHtml(card.Author));
+        body += QString("<a class=\"download\" href=\"%1.zip\" download>Download %2.zip</a>\n</article>\n")
+                    .arg(address, EscapeHtml(card.Folder));
+    }
+    return Document("Quandrelo Plim Sets", body + "</section>");
 }
 
 QByteArray ProblemPage(const QString& title, const QString& explanation) {

@@ -20,6 +20,16 @@ QByteArray DailyPage(const QDate& date, bool today, int size, const std::vector<
 // The same lists for other programs: `about`'s fields and "scores".
 QByteArray ListJson(const QJsonObject& about, const std::vector<RankedScore>& best);
 QByteArray WelcomePage();
+
+// One Plim Set as its card shows it.
+struct SetCard {
+    QString Folder;  // the set's folder name, which its addresses use
+    QString Title;   // the set's name from author.txt, else the folder's
+    QString Author;  // empty when author.txt names none
+    bool HasBackground = false;
+    bool HasBlocks = false;
+};
+QByteArray PlimSetsPage(const std::vector<SetCard>& cards);
 QByteArray ProblemPage(const QString& title, const QString& explanation);
 
 // Escapes the five characters that HTML gives a meaning.

@@ -2,12 +2,16 @@
 // SIGTERM, and its page as a real browser (headless Chromium) shows it.
 
 #include "server/ScoreRecord.h"
+#include "online/GameRecordDatagram.h"
+#include "online/ScoreRecord.h"
+#include "support/ChosenTurns.h"
 #include "GameDatagram.h"
 #include "PrivatePostgres.h"
 #include "RawHttp.h"
 #include "RunningServer.h"
 #include "ServerTestApplication.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 
 using quandrelo::testing::GameDatagram;
@@ -88,6 +93,9 @@ TEST(ServerProgramTest, RefusesBadArgumentsAndUnusableResourcesWithAMessageAndAn
         {{"--bind", "nowhere"}, 64, "--bind needs an IP address"},
         {{"--http-bind", "::1::"}, 64, "--http-bind needs an IP address"},
         {{"--max-connections", "0"}, 64, "--max-connections needs a count"},
+        {{"--sender-rate", "-1"}, 64, "--sender-rate needs records a second"},
+        {{"--sender-burst", "0"}, 64, "--sender-burst needs a count"},
+        {{"--plimsets", plain.fileName()}, 64, "--plimsets needs a folder"},
         {{"--database", "postgresql://player:secret@localhost/scores"}, 64, "~/.pgpass"},
         {{"--database", "postgresql://player@localhost/scores?options=-c%20x"}, 64, "not supported"},
         {{"--database", "mysql://localhost/scores"}, 64, "unknown kind of database URL"},
@@ -292,3 +300,160 @@ TEST(ServerProgramTest, ThePageShowsItsRowsInAHeadlessBrowser) {
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray Fetch(uint16_t port, const QByteArray& target) {
+    const auto outcome = RawConnection(port).Talk(GetRequest(target), 5000);
+    return outcome.Answer;
+}
+
+QByteArray BodyOf(const QByteArray& answer) { return answer.mid(answer.indexOf("\r\n\r\n") + 4); }
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Picture(QSize size, QColor colour, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// Pixels near `colour` in a screenshot, every fourth in each direction.
+int PixelsLike(const QImage& image, QColor colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) {
+            const QColor seen = image.pixelColor(x, y);
+            count += std::abs(seen.red() - colour.red()) + std::abs(seen.green() - colour.green()) +
+                                 std::abs(seen.blue() - colour.blue()) < 60
+                         ? 1
+                         : 0;
+        }
+    return count;
+}
+
+}  // namespace
+
+// A folder of sets as a club serves it: the page shows each set's pictures,
+// author and download in a real browser, the ZIP unpacks to the set's files,
+// and no address reaches anything outside the folder.
+TEST(ServerProgramTest, ThePlimSetPageShowsEachSetAndItsZipUnpacksToTheSetsFiles) {
+    quandrelo::testing::ServerTestApplication();
+    const QString chromium = Chromium();
+    const QString unzip = QStandardPaths::findExecutable("unzip");
+    if (chromium.isEmpty() || unzip.isEmpty()) GTEST_SKIP() << "tools/setup installs chromium and unzip";
+    QTemporaryDir outside, profile;
+    const QString sets = outside.filePath("sets");
+    ASSERT_TRUE(QDir().mkpath(sets + "/Greenery") && QDir().mkpath(sets + "/Bare") && QDir().mkpath(outside.filePath("away")));
+    const std::map<QString, QByteArray> files = {
+        {"background.jpg", Picture({720, 480}, QColor(0, 200, 0), "JPG")},
+        {"blocks.bmp", Picture({300, 30}, QColor(0, 0, 255), "BMP")},
+        {"author.txt", "Jo <Painter>\r\nGreenery Set\r\n65535\r\n"},
+        {"clear.wav", QByteArray(5000, '\x11')},
+    };
+    for (const auto& [name, bytes] : files) WriteFile(sets + "/Greenery/" + name, bytes);
+    WriteFile(sets + "/Bare/author.txt", "Nobody\r\n");
+    WriteFile(outside.filePath("secret.txt"), "the secret");
+    WriteFile(outside.filePath("away/blocks.bmp"), "the secret");
+    ASSERT_TRUE(QFile::link(outside.filePath("secret.txt"), sets + "/Greenery/secret.wav"));
+    ASSERT_TRUE(QFile::link(outside.filePath("away"), sets + "/Away"));
+
+    QTemporaryDir folder;
+    RunningServer server(folder, {"--plimsets", sets});
+    ASSERT_TRUE(server.WaitUntilListening()) << server.Errors().toStdString();
+
+    const QString page = QString("http://127.0.0.1:%1/plimsets/").arg(server.PagePort);
+    const QString dom = QString::fromUtf8(RunChromium(chromium, profile, {"--dump-dom", page}));
+    EXPECT_TRUE(dom.contains("<h2>Greenery Set</h2>")) << dom.toStdString();
+    EXPECT_TRUE(dom.contains("by Jo &lt;Painter&gt;"));
+    EXPECT_TRUE(dom.contains("href=\"/plimsets/Greenery.zip\""));
+    EXPECT_TRUE(dom.contains("<h2>Bare</h2>"));
+    EXPECT_FALSE(dom.contains("Away"));
+    const QString shot = folder.filePath("sets.png");
+    RunChromium(chromium, profile, {"--screenshot=" + shot, "--window-size=800,1000", page});
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(PixelsLike(image, QColor(0, 200, 0)), 2000) << "the background is not shown";
+    EXPECT_GT(PixelsLike(image, QColor(0, 0, 255)), 150) << "the block strip is not shown";
+
+    const QByteArray zip = Fetch(server.PagePort, "/plimsets/Greenery.zip");
+    EXPECT_TRUE(zip.contains("Content-Type: application/zip")) << zip.left(300).toStdString();
+    WriteFile(folder.filePath("Greenery.zip"), BodyOf(zip));
+    QProcess unpacking;
+    unpacking.start(unzip, {"-q", folder.filePath("Greenery.zip"), "-d", folder.filePath("unpacked")});
+    ASSERT_TRUE(unpacking.waitForFinished(10'000));
+    EXPECT_EQ(unpacking.exitCode(), 0);
+    const QDir unpacked(folder.filePath("unpacked/Greenery"));
+    EXPECT_EQ(unpacked.entryList(QDir::Files, QDir::Name),
+              (QStringList{"author.txt", "background.jpg", "blocks.bmp", "clear.wav"}));
+    for (const auto& [name, bytes] : files) {
+        QFile file(unpacked.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(file.readAll(), bytes) << name.toStdString();
+    }
+
+    for (const char* target : {"/plimsets/../secret.txt", "/plimsets/..%2Fsecret.txt", "/plimsets/%2E%2E/secret.txt",
+                               "/plimsets/Greenery/../../secret.txt", "/plimsets/Greenery/secret.wav",
+                               "/plimsets/Away.zip", "/plimsets/Away/blocks.bmp", "/plimsets/..%2Faway.zip",
+                               "/plimsets/%2Ftmp.zip", "/plimsets/Greenery/author.txt", "/plimsets/Nowhere.zip"}) {
+        SCOPED_TRACE(target);
+        const QByteArray answer = Fetch(server.PagePort, target);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 404")) << answer.left(40).toStdString();
+        EXPECT_FALSE(answer.contains("the secret"));
+    }
+    server.StopWith(SIGTERM);
+}
+
+// Two servers, one PostgreSQL database: a game's score goes to one and its
+// record to the other, and both serve the same lists.
+TEST(ServerProgramTest, TwoServersOnOneDatabaseServeTheSameLists) {
+    quandrelo::testing::ServerTestApplication();
+    QString why;
+    bool installed = true;
+    const auto postgres = quandrelo::testing::PrivatePostgres::Start(&why, &installed);
+    if (!installed) GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(postgres) << why.toStdString();
+    QTemporaryDir folderA, folderB;
+    RunningServer a(folderA, {"--database", postgres->Url()});
+    RunningServer b(folderB, {"--database", postgres->Url()});
+    ASSERT_TRUE(a.WaitUntilListening()) << a.Errors().toStdString();
+    ASSERT_TRUE(b.WaitUntilListening()) << b.Errors().toStdString();
+
+    const quandrelo::GameRecord game =
+        quandrelo::testing::PlayToTheEnd({2, 4, 31337, std::nullopt}, quandrelo::testing::Taking::Largest);
+    const int32_t total = quandrelo::ReplayGameRecord(game).Result->Total;
+    const QByteArray score = quandrelo::BuildScoreRecord(2, "Shared", "", total);
+    QUdpSocket sender;
+    sender.writeDatagram(score, QHostAddress::LocalHost, a.ScorePort);
+    QThread::msleep(200);
+    sender.writeDatagram(*quandrelo::BuildGameRecordDatagram(score, game), QHostAddress::LocalHost, b.ScorePort);
+    for (int i = 0; i < 20; ++i) {
+        sender.writeDatagram(GameDatagram(2, QString("From A %1").arg(i), "", 100 + i), QHostAddress::LocalHost, a.ScorePort);
+        sender.writeDatagram(GameDatagram(2, QString("From B %1").arg(i), "", 200 + i), QHostAddress::LocalHost, b.ScorePort);
+    }
+
+    QByteArray fromA, fromB;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10'000) {
+        QThread::msleep(100);
+        fromA = BodyOf(Fetch(a.PagePort, "/top50.asp?size=2"));
+        fromB = BodyOf(Fetch(b.PagePort, "/top50.asp?size=2"));
+        if (fromA.contains("From A 19") && fromA.contains("From B 19") && fromA.contains("Shared <span")) break;
+    }
+    EXPECT_EQ(fromA, fromB);
+    EXPECT_EQ(fromA.count("<tr><td class=\"rank\">"), 41) << fromA.toStdString();
+    EXPECT_EQ(fromA.count("Shared"), 1);
+    EXPECT_EQ(BodyOf(Fetch(a.PagePort, "/top50.json?size=2&checked=1")),
+              BodyOf(Fetch(b.PagePort, "/top50.json?size=2&checked=1")));
+    EXPECT_TRUE(a.StopWith(SIGTERM).contains("21 received, 21 stored"));
+    EXPECT_TRUE(b.StopWith(SIGTERM).contains("21 received, 21 stored"));
+}
