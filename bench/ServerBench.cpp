@@ -1,7 +1,9 @@
 // Speed and robustness of the competition server on loopback. Each figure has
 // a baseline measured in the same run:
-//   BM_ReceiveOnly          a bare loop that only reads the datagrams
-//   BM_ReceiveAndStore      the real server, checking and storing durably (SQLite, WAL, synchronous=FULL)
+//   BM_ReceiveOnly/kind     a bare loop that only reads the datagrams: kind 0 scores, 1 game records
+//   BM_ReceiveAndStore/kind the real server, checking (a game record by replaying it) and storing
+//                           durably (SQLite, WAL, synchronous=FULL)
+//   BM_ServersOnPostgres/n  n server programs on one PostgreSQL database, the scores split between them
 //   BM_SteadyFiveThousandPerSecond   5,000 datagrams/s for 10 s; counters say how many were stored
 //   BM_TopFiftyPage/<rows>  the query and the page for 1,000 (baseline) and 1,000,000 stored scores
 //   BM_PagesBesideIdleCrowd     page latency while 1,000 idle connections are held for 60 s,
@@ -17,8 +19,12 @@
 #include "server/Pages.h"
 #include "server/ScoreStore.h"
 #include "GameDatagram.h"
+#include "PrivatePostgres.h"
 #include "RawHttp.h"
 #include "RunningServer.h"
+#include "online/GameRecordDatagram.h"
+#include "online/ScoreRecord.h"
+#include "support/ChosenTurns.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,8 +66,55 @@ std::vector<QByteArray> Datagrams(int count) {
     std::vector<QByteArray> all;
     all.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        all.push_back(GameDatagram(1 + i % 5, QString("Player %1").arg(i % 997), "player@example.org", 1 + i));
+        all.push_back(GameDatagram(1 + i % 5, QString("Player %1").arg(i % 997), "player@example.org", 1 + i % 20'000));
     return all;
+}
+
+// Whole games on medium boards with four block types, the game's defaults,
+// played by a player who always takes the largest group.
+struct PlayedGame {
+    quandrelo::GameRecord Record;
+    int32_t Total = 0;
+};
+const std::vector<PlayedGame>& MediumGames() {
+    static const std::vector<PlayedGame> games = [] {
+        std::vector<PlayedGame> played;
+        for (uint64_t board = 1; played.size() < 64; ++board) {
+            auto record = quandrelo::testing::PlayToTheEnd({2, 4, board * 7919, std::nullopt},
+                                                           quandrelo::testing::Taking::Largest);
+            const int32_t total = quandrelo::ReplayGameRecord(record).Result->Total;
+            if (total > 0) played.push_back({std::move(record), total});
+        }
+        return played;
+    }();
+    return games;
+}
+
+// Game records as the game sends them, each of a name of its own, so that
+// every one is stored: `round` keeps the names of one run apart from another's.
+std::vector<QByteArray> GameRecordDatagrams(int count, int round) {
+    std::vector<QByteArray> all;
+    all.reserve(static_cast<std::size_t>(count));
+    const auto& games = MediumGames();
+    for (int i = 0; i < count; ++i) {
+        const PlayedGame& game = games[static_cast<std::size_t>(i) % games.size()];
+        const std::string name = "R" + std::to_string(round) + "-" + std::to_string(i);
+        all.push_back(*quandrelo::BuildGameRecordDatagram(
+            quandrelo::BuildScoreRecord(2, name, "player@example.org", game.Total), game.Record));
+    }
+    return all;
+}
+
+enum Kind { kScores = 0, kGameRecords = 1 };
+
+std::vector<QByteArray> DatagramsOf(int kind, int count, int round) {
+    return kind == kGameRecords ? GameRecordDatagrams(count, round) : Datagrams(count);
+}
+
+void ReportSizes(benchmark::State& state, const std::vector<QByteArray>& all) {
+    double bytes = 0;
+    for (const QByteArray& datagram : all) bytes += static_cast<double>(datagram.size());
+    state.counters["bytes_per_datagram"] = bytes / static_cast<double>(all.size());
 }
 
 // Sends from its own thread over a plain socket, watching how far the receiver has got.
@@ -117,11 +170,11 @@ void BM_ReceiveOnly(benchmark::State& state) {
     socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
     std::atomic<uint64_t> received{0};
     QObject::connect(&socket, &QUdpSocket::readyRead, [&] {
-        char buffer[82];
+        char buffer[1401];
         while (socket.hasPendingDatagrams() && socket.readDatagram(buffer, sizeof buffer) >= 0)
             received.fetch_add(1, std::memory_order_relaxed);
     });
-    const auto all = Datagrams(kPerBurst);
+    const auto all = DatagramsOf(static_cast<int>(state.range(0)), kPerBurst, 0);
     Sender sender(socket.localPort());
     for (auto _ : state) {
         const uint64_t base = received.load();
@@ -131,8 +184,9 @@ void BM_ReceiveOnly(benchmark::State& state) {
         if (!complete) state.SkipWithError("datagrams lost");
     }
     state.SetItemsProcessed(state.iterations() * kPerBurst);
+    ReportSizes(state, all);
 }
-BENCHMARK(BM_ReceiveOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ReceiveOnly)->Arg(kScores)->Arg(kGameRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The whole server in this process, on loopback ports of its own.
 struct StoringServer {
@@ -169,19 +223,98 @@ struct StoringServer {
 
 void BM_ReceiveAndStore(benchmark::State& state) {
     StoringServer server;
-    const auto all = Datagrams(kPerBurst);
+    const int kind = static_cast<int>(state.range(0));
+    std::vector<QByteArray> all = DatagramsOf(kind, kPerBurst, 0);
     Sender sender(server.ScorePort());
+    int round = 0;
     for (auto _ : state) {
+        if (kind == kGameRecords && round > 0) {
+            state.PauseTiming();
+            all = GameRecordDatagrams(kPerBurst, round);
+            state.ResumeTiming();
+        }
+        ++round;
         const uint64_t base = server.Counts().Received;
+        const uint64_t storedBefore = server.Counts().Stored;
         std::thread sending = sender.SendWindowed(all, server.progress, base);
-        const bool complete = server.WaitForStored(base + kPerBurst, 20'000);
+        const bool complete = server.WaitForStored(storedBefore + kPerBurst, 20'000);
         sending.join();
         if (!complete) state.SkipWithError("records lost");
     }
     state.SetItemsProcessed(state.iterations() * kPerBurst);
     state.counters["stored"] = static_cast<double>(server.Counts().Stored);
+    state.counters["refused"] = static_cast<double>(server.Counts().Refused);
+    ReportSizes(state, all);
 }
-BENCHMARK(BM_ReceiveAndStore)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ReceiveAndStore)->Arg(kScores)->Arg(kGameRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Scores sent to n server programs at once, all storing into one private
+// PostgreSQL database; the time until the database holds them all.
+void BM_ServersOnPostgres(benchmark::State& state) {
+    static std::unique_ptr<quandrelo::testing::PrivatePostgres> postgres;
+    QString why;
+    bool installed = true;
+    if (!postgres) postgres = quandrelo::testing::PrivatePostgres::Start(&why, &installed);
+    if (!postgres) return state.SkipWithError(qPrintable("no PostgreSQL: " + why));
+    const int servers = static_cast<int>(state.range(0));
+    constexpr int kEach = 60'000;
+    QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "counting");
+    const auto target = postgres->Target();
+    db.setHostName(target.Host);
+    db.setPort(target.Port);
+    db.setUserName(target.User);
+    db.setDatabaseName(target.DatabaseName);
+    db.open();
+    // Rows are numbered as they are stored; the highest number is read off the index.
+    auto count = [&db] {
+        QSqlQuery query("SELECT COALESCE(MAX(id), 0) FROM scores", db);
+        return query.next() ? query.value(0).toULongLong() : 0;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<QTemporaryDir>> folders;
+        std::vector<std::unique_ptr<RunningServer>> running;
+        for (int i = 0; i < servers; ++i) {
+            folders.push_back(std::make_unique<QTemporaryDir>());
+            running.push_back(std::make_unique<RunningServer>(*folders.back(), QStringList{"--database", postgres->Url()}));
+            if (!running.back()->WaitUntilListening()) return state.SkipWithError("a server did not start");
+        }
+        const uint64_t base = count();
+        const auto all = Datagrams(kEach);
+        std::atomic<uint64_t> progress{base};
+        std::vector<std::unique_ptr<Sender>> senders;
+        state.ResumeTiming();
+        std::vector<std::thread> sending;
+        for (int i = 0; i < servers; ++i) {
+            senders.push_back(std::make_unique<Sender>(running[static_cast<std::size_t>(i)]->ScorePort));
+            // Each sender keeps its own window ahead of what the database holds.
+            sending.push_back(std::thread([&, i] {
+                uint64_t sent = 0;
+                for (std::size_t j = static_cast<std::size_t>(i); j < all.size(); j += static_cast<std::size_t>(servers)) {
+                    while (static_cast<int64_t>(sent) - static_cast<int64_t>(progress.load() - base) / servers >=
+                           static_cast<int64_t>(kWindow))
+                        std::this_thread::yield();
+                    senders[static_cast<std::size_t>(i)]->Send(all[j]);
+                    ++sent;
+                }
+            }));
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (progress.load() - base < static_cast<uint64_t>(kEach) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            progress = count();
+        }
+        for (auto& thread : sending) thread.join();
+        state.PauseTiming();
+        if (progress.load() - base < static_cast<uint64_t>(kEach)) state.SkipWithError("scores lost");
+        for (auto& server : running) server->StopWith(SIGTERM);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kEach);
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("counting");
+}
+BENCHMARK(BM_ServersOnPostgres)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // 50 datagrams every 10 ms for 10 s, with no flow control: what a busy
 // competition does. Every one sent must be stored.
@@ -471,7 +604,7 @@ void BM_KilledAtFiftyThousandPerSecond(benchmark::State& state) {
         int sent = 0;
         for (int tick = 0; tick < kTicks; ++tick) {
             std::this_thread::sleep_until(next);
-            for (int i = 0; i < kPerTick; ++i, ++sent) sender.Send(GameDatagram(1, "Steady", "", sent + 1));
+            for (int i = 0; i < kPerTick; ++i, ++sent) sender.Send(GameDatagram(5, "Steady", "", sent + 1));
             next += std::chrono::milliseconds(10);
         }
         const double bytesPerDatagram = BytesPerQueuedDatagram();
