@@ -79,7 +79,7 @@ struct PlayedGame {
 const std::vector<PlayedGame>& MediumGames() {
     static const std::vector<PlayedGame> games = [] {
         std::vector<PlayedGame> played;
-        for (uint64_t board = 1; played.size() < 64; ++board) {
+        for (uint64_t board = 1; played.size() < 512; ++board) {
             auto record = quandrelo::testing::PlayToTheEnd({2, 4, board * 7919, std::nullopt},
                                                            quandrelo::testing::Taking::Largest);
             const int32_t total = quandrelo::ReplayGameRecord(record).Result->Total;
@@ -137,7 +137,10 @@ public:
         return std::thread([this, &all, &progress, base] {
             uint64_t sent = 0;
             for (const QByteArray& datagram : all) {
-                while (sent - (progress.load(std::memory_order_relaxed) - base) >= kWindow) std::this_thread::yield();
+                // Asleep while the window is full: on two cores a spinning
+                // sender would take the time the receiver needs.
+                while (sent - (progress.load(std::memory_order_relaxed) - base) >= kWindow)
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
                 Send(datagram);
                 ++sent;
             }
@@ -186,7 +189,7 @@ void BM_ReceiveOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPerBurst);
     ReportSizes(state, all);
 }
-BENCHMARK(BM_ReceiveOnly)->Arg(kScores)->Arg(kGameRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ReceiveOnly)->Arg(kScores)->Arg(kGameRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
 
 // The whole server in this process, on loopback ports of its own.
 struct StoringServer {
@@ -246,7 +249,40 @@ void BM_ReceiveAndStore(benchmark::State& state) {
     state.counters["refused"] = static_cast<double>(server.Counts().Refused);
     ReportSizes(state, all);
 }
-BENCHMARK(BM_ReceiveAndStore)->Arg(kScores)->Arg(kGameRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ReceiveAndStore)->Arg(kScores)->Arg(kGameRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5.0);
+
+// The storing worker's share of a checked game: batches of 2,000 straight
+// into the database, against the same count of scores alone.
+void BM_StoreBatch(benchmark::State& state) {
+    QTemporaryDir folder;
+    DatabaseTarget target;
+    target.FilePath = folder.filePath("scores.sqlite");
+    QString error;
+    auto store = ScoreStore::Open(target, ScoreStore::Use::Storing, &error);
+    const auto& games = MediumGames();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordBatch batch;
+        for (int i = 0; i < static_cast<int>(kMostPerBatch); ++i) {
+            const PlayedGame& game = games[static_cast<std::size_t>(i) % games.size()];
+            const std::string name = "R" + std::to_string(round) + "-" + std::to_string(i);
+            if (state.range(0) == kScores) {
+                batch.Scores.push_back({{2, name, "player@example.org", game.Total}, 1'700'000'000'000LL + i, "127.0.0.1", 5554});
+            } else {
+                CheckedGame checked{{2, name, "player@example.org", game.Total}, quandrelo::FormatBoardCode(game.Record.Code),
+                                    quandrelo::FormatTurns(game.Record.Turns), 4, std::nullopt};
+                batch.Games.push_back({std::move(checked), 1'700'000'000'000LL + i, "127.0.0.1", 5554, false});
+            }
+        }
+        ++round;
+        state.ResumeTiming();
+        BatchOutcome outcome;
+        if (!store->Store(batch, &outcome, &error)) state.SkipWithError(qPrintable(error));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kMostPerBatch));
+}
+BENCHMARK(BM_StoreBatch)->Arg(kScores)->Arg(kGameRecords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Scores sent to n server programs at once, all storing into one private
 // PostgreSQL database; the time until the database holds them all.
@@ -293,7 +329,7 @@ void BM_ServersOnPostgres(benchmark::State& state) {
                 for (std::size_t j = static_cast<std::size_t>(i); j < all.size(); j += static_cast<std::size_t>(servers)) {
                     while (static_cast<int64_t>(sent) - static_cast<int64_t>(progress.load() - base) / servers >=
                            static_cast<int64_t>(kWindow))
-                        std::this_thread::yield();
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));
                     senders[static_cast<std::size_t>(i)]->Send(all[j]);
                     ++sent;
                 }

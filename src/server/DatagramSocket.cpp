@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -102,16 +103,25 @@ uint64_t DatagramSocket::SystemDrops() const {
     return memory[SK_MEMINFO_DROPS];
 }
 
-std::optional<DatagramSocket::Datagram> DatagramSocket::Receive(char* buffer, std::size_t size) {
-    Datagram datagram;
-    socklen_t fromLength = sizeof datagram.From;
-    ssize_t length;
+std::size_t DatagramSocket::ReceiveMany(char* buffers, std::size_t size, Datagram* datagrams, std::size_t count) {
+    count = std::min(count, kMostAtOnce);
+    mmsghdr messages[kMostAtOnce] = {};
+    iovec pieces[kMostAtOnce];
+    for (std::size_t i = 0; i < count; ++i) {
+        pieces[i] = {buffers + i * size, size};
+        datagrams[i].From = {};
+        messages[i].msg_hdr.msg_iov = &pieces[i];
+        messages[i].msg_hdr.msg_iovlen = 1;
+        messages[i].msg_hdr.msg_name = &datagrams[i].From;
+        messages[i].msg_hdr.msg_namelen = sizeof datagrams[i].From;
+    }
+    int read;
     do {
-        length = ::recvfrom(descriptor_, buffer, size, 0, reinterpret_cast<sockaddr*>(&datagram.From), &fromLength);
-    } while (length < 0 && errno == EINTR);
-    if (length < 0) return std::nullopt;
-    datagram.Length = static_cast<std::size_t>(length);
-    return datagram;
+        read = ::recvmmsg(descriptor_, messages, static_cast<unsigned>(count), MSG_DONTWAIT, nullptr);
+    } while (read < 0 && errno == EINTR);
+    if (read <= 0) return 0;
+    for (int i = 0; i < read; ++i) datagrams[i].Length = messages[i].msg_len;
+    return static_cast<std::size_t>(read);
 }
 
 }  // namespace quandrelo::server

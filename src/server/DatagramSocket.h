@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace quandrelo::server {
 
@@ -36,8 +35,10 @@ public:
         std::size_t Length = 0;  // at most the buffer's size; a longer datagram is cut
         sockaddr_storage From{};
     };
-    // The next datagram into `buffer`, or nothing when none waits.
-    std::optional<Datagram> Receive(char* buffer, std::size_t size);
+    // Up to `count` waiting datagrams in one call: the i-th into `buffers` +
+    // i * `size`, described by datagrams[i]. How many were read; 0 when none waits.
+    std::size_t ReceiveMany(char* buffers, std::size_t size, Datagram* datagrams, std::size_t count);
+    static constexpr std::size_t kMostAtOnce = 64;
 
 private:
     int descriptor_ = -1;

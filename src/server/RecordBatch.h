@@ -27,6 +27,9 @@ struct ReceivedGame {
     int64_t ReceivedMs = 0;
     QString SenderAddress;
     uint16_t SenderPort = 0;
+    // The score its game sent just before it was handed over to be stored,
+    // and is to be replaced by the game.
+    bool ReplacesScore = false;
 };
 
 // A batch is stored as one transaction, all or nothing, and is handed over

@@ -1,5 +1,7 @@
 #include "server/ScoreReceiver.h"
 
+#include <netinet/in.h>
+
 #include <numeric>
 
 namespace quandrelo::server {
@@ -13,6 +15,12 @@ constexpr std::size_t kMostPerWakeUp = 2000;
 constexpr int64_t kMsPerDay = 86'400'000;
 constexpr const char* kOverTheLimit = "over the sender's limit of records a second";
 constexpr const char* kNotBetter = "checked game not above the same name's on that board";
+
+// The sender's address and port as bytes, for matching a game to its score.
+std::string_view SenderKey(const sockaddr_storage& from) {
+    const std::size_t length = from.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    return {reinterpret_cast<const char*>(&from), length};
+}
 
 // At the stop, what is still queued is read up to this many, so that a
 // sender that never stops cannot hold the stop back.
@@ -55,20 +63,23 @@ void ScoreReceiver::OnCommitted() {
 }
 
 void ScoreReceiver::Read(std::size_t most) {
-    // One more than the longest record, so a longer datagram reads as too long.
-    char buffer[kLargestGameRecord + 1];
-    for (std::size_t read = 0; read < most; ++read) {
-        const std::optional<DatagramSocket::Datagram> datagram = socket_.Receive(buffer, sizeof buffer);
-        if (!datagram) break;
-        ++received_;
+    DatagramSocket::Datagram datagrams[DatagramSocket::kMostAtOnce];
+    for (std::size_t read = 0; read < most;) {
+        const std::size_t got = socket_.ReceiveMany(buffers_.data(), kSlot, datagrams,
+                                                    std::min(most - read, DatagramSocket::kMostAtOnce));
+        if (got == 0) break;
+        read += got;
+        received_ += got;
         const int64_t now = clock_();
-        // Before any check: replaying a game is the dearest thing a sender can ask for.
-        if (!limit_.Admit(datagram->From, now)) {
-            Refuse(kOverTheLimit);
-            continue;
+        for (std::size_t i = 0; i < got; ++i) {
+            // Before any check: replaying a game is the dearest thing a sender can ask for.
+            if (!limit_.Admit(datagrams[i].From, now)) {
+                Refuse(kOverTheLimit);
+                continue;
+            }
+            Take(std::string_view(buffers_.data() + i * kSlot, datagrams[i].Length), datagrams[i].From, now);
+            if (batch_.Size() >= kMostPerBatch) Seal();
         }
-        Take(std::string_view(buffer, datagram->Length), datagram->From, now);
-        if (batch_.Size() >= kMostPerBatch) Seal();
     }
 }
 
@@ -77,13 +88,19 @@ void ScoreReceiver::Take(std::string_view datagram, const sockaddr_storage& from
     if (IsGameRecord(datagram)) {
         GameCheck check = CheckGameRecord(datagram, static_cast<int32_t>(nowMs / kMsPerDay));
         if (!check.Game) return Refuse(check.Refusal);
-        if (batch_.Empty()) sealTimer_.start();
         QString address = AddressText(from, &port);
-        batch_.Games.push_back({std::move(*check.Game), nowMs, std::move(address), port});
+        ReceivedGame game{std::move(*check.Game), nowMs, std::move(address), port, false};
+        // The score its game sent just before came here: the game replaces it
+        // where it is stored. Any other game looks for none.
+        const std::string_view score = datagram.substr(kGameRecordTag.size(), kScoreRecordLength);
+        game.ReplacesScore = recent_.Forget(SenderKey(from), score, nowMs);
+        if (batch_.Empty()) sealTimer_.start();
+        batch_.Games.push_back(std::move(game));
         return;
     }
     ParsedRecord parsed = ParseScoreRecord(datagram);
     if (!parsed.Record) return Refuse(DescribeFault(parsed.Fault));
+    recent_.Remember(SenderKey(from), datagram, nowMs);
     if (batch_.Empty()) sealTimer_.start();
     QString address = AddressText(from, &port);
     batch_.Scores.push_back({std::move(*parsed.Record), nowMs, std::move(address), port});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/DatagramSocket.h"
+#include "server/RecentScores.h"
 #include "server/RecordBatch.h"
 #include "server/SenderLimit.h"
 #include "server/StoringWorker.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace quandrelo::server {
 
@@ -68,6 +70,11 @@ private:
     QTimer sealTimer_;
     RecordBatch batch_;
     SenderLimit limit_;
+    RecentScores recent_;
+    // Room for one read of many datagrams, each one byte longer than the
+    // longest record so that a longer datagram reads as too long.
+    static constexpr std::size_t kSlot = kLargestGameRecord + 1;
+    std::vector<char> buffers_ = std::vector<char>(kSlot * DatagramSocket::kMostAtOnce);
     uint64_t received_ = 0;
     // Keyed by the reasons' own texts, which live as long as the program.
     std::unordered_map<const char*, uint64_t> refusedBy_;

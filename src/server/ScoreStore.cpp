@@ -96,8 +96,11 @@ bool ScoreStore::Prepare(Use use, QString* error) {
         // WAL lets pages be read while scores are written. synchronous=FULL
         // syncs the log at every commit, so a record counted as stored
         // survives a power cut too; batching keeps the cost to one sync per batch.
+        // A page cache of 16 MiB keeps the indexes' upper levels and recent
+        // rows in memory, where the default 2 MiB made every lookup a read.
         if (!Run(db, "PRAGMA journal_mode=WAL", error) || !Run(db, "PRAGMA synchronous=FULL", error) ||
-            !Run(db, pages ? "PRAGMA busy_timeout=250" : "PRAGMA busy_timeout=2000", error))
+            !Run(db, pages ? "PRAGMA busy_timeout=250" : "PRAGMA busy_timeout=2000", error) ||
+            !Run(db, "PRAGMA cache_size=-16384", error))
             return false;
     } else if (!Run(db, pages ? "SET lock_timeout = '250ms'" : "SET lock_timeout = '2s'", error) ||
                (pages && !Run(db, "SET statement_timeout = '2s'", error))) {
@@ -227,8 +230,9 @@ bool ScoreStore::StoreGame(const ReceivedGame& received, std::size_t* notBetter,
     const QString name = QString::fromLatin1(game.Record.Name);
     const QString email = QString::fromLatin1(game.Record.Email);
     // The score the game sent before its record, now superseded by this:
-    // the same game, from the same sender, shortly before.
-    constexpr qlonglong kTwinWindowMs = 60'000;
+    // the same game, from the same sender, just before (both were read off the
+    // socket within moments of each other, whatever the database did since).
+    constexpr qlonglong kTwinWindowMs = 5'000;
     if (!PrepareOnce(dropTwin_,
                      "DELETE FROM scores WHERE id IN (SELECT id FROM scores WHERE board_code IS NULL "
                      "AND size = ? AND score = ? AND name = ? AND email = ? AND sender_address = ? "
@@ -244,17 +248,19 @@ bool ScoreStore::StoreGame(const ReceivedGame& received, std::size_t* notBetter,
                      error))
         return false;
 
-    QSqlQuery& drop = *dropTwin_;
-    drop.bindValue(0, game.Record.Size);
-    drop.bindValue(1, static_cast<qlonglong>(game.Record.Score));
-    drop.bindValue(2, name);
-    drop.bindValue(3, email);
-    drop.bindValue(4, received.SenderAddress);
-    drop.bindValue(5, static_cast<qlonglong>(received.ReceivedMs) - kTwinWindowMs);
-    drop.bindValue(6, static_cast<qlonglong>(received.ReceivedMs));
-    if (!drop.exec()) {
-        *error = Reason(drop.lastError());
-        return false;
+    if (received.ReplacesScore) {
+        QSqlQuery& drop = *dropTwin_;
+        drop.bindValue(0, game.Record.Size);
+        drop.bindValue(1, static_cast<qlonglong>(game.Record.Score));
+        drop.bindValue(2, name);
+        drop.bindValue(3, email);
+        drop.bindValue(4, received.SenderAddress);
+        drop.bindValue(5, static_cast<qlonglong>(received.ReceivedMs) - kTwinWindowMs);
+        drop.bindValue(6, static_cast<qlonglong>(received.ReceivedMs));
+        if (!drop.exec()) {
+            *error = Reason(drop.lastError());
+            return false;
+        }
     }
 
     QSqlQuery& upsert = *upsertGame_;

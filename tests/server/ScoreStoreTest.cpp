@@ -44,7 +44,7 @@ ReceivedScore Score(int size, const std::string& name, int64_t score, int64_t re
 
 ReceivedGame Game(const std::string& code, const std::string& name, int64_t score, int64_t receivedMs,
                   std::optional<int32_t> day = std::nullopt, int size = 2) {
-    return {{{size, name, name + "@example.org", score}, code, "0011", 4, day}, receivedMs, "127.0.0.1", 5554};
+    return {{{size, name, name + "@example.org", score}, code, "0011", 4, day}, receivedMs, "127.0.0.1", 5554, true};
 }
 
 class ScoreStoreTest : public ::testing::TestWithParam<Engine> {
