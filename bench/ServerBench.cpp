@@ -284,8 +284,9 @@ void BM_StoreBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreBatch)->Arg(kScores)->Arg(kGameRecords)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Scores sent to n server programs at once, all storing into one private
-// PostgreSQL database; the time until the database holds them all.
+// Scores (kind 0) or game records (kind 1) sent to n server programs at once,
+// all storing into one private PostgreSQL database; the time until the
+// database holds them all.
 void BM_ServersOnPostgres(benchmark::State& state) {
     static std::unique_ptr<quandrelo::testing::PrivatePostgres> postgres;
     QString why;
@@ -293,7 +294,9 @@ void BM_ServersOnPostgres(benchmark::State& state) {
     if (!postgres) postgres = quandrelo::testing::PrivatePostgres::Start(&why, &installed);
     if (!postgres) return state.SkipWithError(qPrintable("no PostgreSQL: " + why));
     const int servers = static_cast<int>(state.range(0));
-    constexpr int kEach = 60'000;
+    const int kind = static_cast<int>(state.range(1));
+    const int kEach = kind == kGameRecords ? 20'000 : 60'000;
+    static int round = 1000;
     QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "counting");
     const auto target = postgres->Target();
     db.setHostName(target.Host);
@@ -316,7 +319,7 @@ void BM_ServersOnPostgres(benchmark::State& state) {
             if (!running.back()->WaitUntilListening()) return state.SkipWithError("a server did not start");
         }
         const uint64_t base = count();
-        const auto all = Datagrams(kEach);
+        const auto all = DatagramsOf(kind, kEach, ++round);
         std::atomic<uint64_t> progress{base};
         std::vector<std::unique_ptr<Sender>> senders;
         state.ResumeTiming();
@@ -350,7 +353,14 @@ void BM_ServersOnPostgres(benchmark::State& state) {
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase("counting");
 }
-BENCHMARK(BM_ServersOnPostgres)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ServersOnPostgres)
+    ->Args({1, kScores})
+    ->Args({2, kScores})
+    ->Args({1, kGameRecords})
+    ->Args({2, kGameRecords})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // 50 datagrams every 10 ms for 10 s, with no flow control: what a busy
 // competition does. Every one sent must be stored.

@@ -97,10 +97,12 @@ bool ScoreStore::Prepare(Use use, QString* error) {
         // syncs the log at every commit, so a record counted as stored
         // survives a power cut too; batching keeps the cost to one sync per batch.
         // A page cache of 16 MiB keeps the indexes' upper levels and recent
-        // rows in memory, where the default 2 MiB made every lookup a read.
+        // rows in memory, where the default 2 MiB made every lookup a read;
+        // the log is copied back every 64 MiB rather than every 4, so that an
+        // index page changed by many batches is copied once, not each time.
         if (!Run(db, "PRAGMA journal_mode=WAL", error) || !Run(db, "PRAGMA synchronous=FULL", error) ||
             !Run(db, pages ? "PRAGMA busy_timeout=250" : "PRAGMA busy_timeout=2000", error) ||
-            !Run(db, "PRAGMA cache_size=-16384", error))
+            !Run(db, "PRAGMA cache_size=-16384", error) || !Run(db, "PRAGMA wal_autocheckpoint=16384", error))
             return false;
     } else if (!Run(db, pages ? "SET lock_timeout = '250ms'" : "SET lock_timeout = '2s'", error) ||
                (pages && !Run(db, "SET statement_timeout = '2s'", error))) {
