@@ -113,7 +113,9 @@ TEST(GameRecordCheckTest, TakesADaysBoardOnlyAroundItsDay) {
             Datagram(2, game.Total, quandrelo::FormatBoardCode(game.Record.Code), FormatTurns(game.Record.Turns));
         const GameCheck check = CheckGameRecord(datagram, kToday);
         EXPECT_EQ(check.Game.has_value(), offset >= -1 && offset <= 1) << check.Refusal;
-        if (check.Game) EXPECT_EQ(check.Game->Day, kToday + offset);
+        if (check.Game) {
+            EXPECT_EQ(check.Game->Day, kToday + offset);
+        }
     }
 }
 
