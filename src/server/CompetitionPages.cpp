@@ -76,7 +76,9 @@ PageReply CompetitionPages::Welcome(const QUrlQuery&, Format) { return Html(200,
 PageReply CompetitionPages::TopFifty(const QUrlQuery& query, Format format) {
     const std::optional<int> size = SizeFromQuery(query);
     const std::optional<QString> checked = OnceOrNot(query, "checked", "0");
-    if (!size || !checked || (*checked != "0" && *checked != "1")) return NoSize("/top50.asp?size=2");
+    if (!size) return NoSize("/top50.asp?size=2");
+    if (!checked || (*checked != "0" && *checked != "1"))
+        return Html(400, ProblemPage("Which games?", "Add checked=1 for the checked games only, or nothing for every score."));
     const bool checkedOnly = *checked == "1";
     QString reason;
     const auto best =

@@ -49,8 +49,11 @@ PageReply PlimSetPages::Answer(const QString& path) {
 
 QString PlimSetPages::SetFolder(const QString& name) const {
     const std::optional<SetFolderList> sets = DiskSetFiles().ListSetFolders(root_);
-    if (!sets || !sets->names.contains(name)) return {};
-    const QString folder = QFileInfo(root_ + "/" + name).canonicalFilePath();
+    return sets && sets->names.contains(name) ? ListedFolder(name) : QString();
+}
+
+QString PlimSetPages::ListedFolder(const QString& listed) const {
+    const QString folder = QFileInfo(root_ + "/" + listed).canonicalFilePath();
     return folder.startsWith(root_ + "/") ? folder + "/" : QString();
 }
 
@@ -65,7 +68,7 @@ PageReply PlimSetPages::Index() {
     std::vector<SetCard> cards;
     if (const std::optional<SetFolderList> sets = DiskSetFiles().ListSetFolders(root_)) {
         for (const QString& name : sets->names) {
-            const QString folder = SetFolder(name);
+            const QString folder = ListedFolder(name);
             if (folder.isEmpty()) continue;
             SetCard card{name, name, {}, !InsideFile(folder, kBackgroundFileName).isEmpty(),
                          !InsideFile(folder, kBlocksFileName).isEmpty()};

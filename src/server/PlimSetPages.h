@@ -29,6 +29,9 @@ private:
     PageReply Zip(const QString& set);
     // The set folder `name` of the root, if the root lists it.
     QString SetFolder(const QString& name) const;
+    // The folder of a name the root listed, if it stays inside the root once
+    // its links are followed; ending in "/".
+    QString ListedFolder(const QString& listed) const;
     // The path of a present file in `folder` that stays inside the root, or empty.
     QString InsideFile(const QString& folder, const QString& name) const;
 
