@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "sets/SetFolders.h"
-#include "sets/TextLines.h"
+#include "sets/TextFileLines.h"
 
 namespace quandrelo {
 

@@ -219,8 +219,7 @@ private:
 
 TEST_F(OnlineFixture, aGameRecordThatCannotBeSentIsAFailedSend) {
     FailsOnTheSecondSend failing(sender);
-    OnlineScoreSubmission submitting{records().state, records().options, address, failing, records().fake,
-                                     settings.menus};
+    OnlineScoreSubmission submitting{records().state, records().options, address, failing, records().fake};
     GamePorts ports = records().fake.Ports();
     ports.Online = &submitting;
     ports.Settings = settings.persistence.get();
