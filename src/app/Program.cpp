@@ -75,6 +75,7 @@ void Program::ConnectWindows() {
     connect(&window_, &MainWindow::StatisticsRequested, this, &Program::OnStatisticsRequested);
     connect(&window_, &MainWindow::CompetitionSetupRequested, this, &Program::OnCompetitionSetupRequested);
     connect(&window_, &MainWindow::WorldTop50Requested, this, &Program::OnWorldTop50Requested);
+    connect(&window_, &MainWindow::TodaysTop50Requested, this, &Program::OnTodaysTop50Requested);
     connect(&window_, &MainWindow::HowToPlayRequested, this, &Program::OnHowToPlayRequested);
     connect(&window_, &MainWindow::AboutRequested, this, &Program::OnAboutRequested);
     connect(&window_, &MainWindow::CopyBoardCodeRequested, this, &Program::OnCopyBoardCodeRequested);
@@ -186,6 +187,8 @@ void Program::OnStatisticsRequested() { ShowStatistics(counters_, state_, settin
 void Program::OnCompetitionSetupRequested() { ShowCompetitionSetupOver(&window_); }
 
 void Program::OnWorldTop50Requested() { links_.OpenWorldTop50(); }
+
+void Program::OnTodaysTop50Requested() { links_.OpenTodaysTop50(); }
 
 void Program::OnHowToPlayRequested() { links_.OpenHowToPlay(); }
 

@@ -74,6 +74,7 @@ public:
     void OnStatisticsRequested();
     void OnCompetitionSetupRequested();
     void OnWorldTop50Requested();
+    void OnTodaysTop50Requested();
     void OnHowToPlayRequested();
     void OnAboutRequested();
     // New Game on the results window or the high-score table.

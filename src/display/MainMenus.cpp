@@ -61,6 +61,7 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     AddSeparator(*menus.file, "mnusHelp");
     menus.viewHigh = AddEntry(*menus.file, "mnuViewHigh", QStringLiteral("&High Scores"), Qt::Key_F6);
     menus.top50 = AddEntry(*menus.file, "mnuTop50", QStringLiteral("&World Top 50"));
+    menus.todaysTop50 = AddEntry(*menus.file, "mnuTodaysTop50", QStringLiteral("Today's Top &50"));
     menus.statistics = AddEntry(*menus.file, "mnuStatistics", QStringLiteral("&Statistics"));
     AddSeparator(*menus.file, "mnus2");
     menus.exit = AddEntry(*menus.file, "mnuExit", QStringLiteral("E&xit"));

@@ -32,6 +32,7 @@ struct MainMenus {
     QAction* watchGame = nullptr;
     QAction* viewHigh = nullptr;
     QAction* top50 = nullptr;
+    QAction* todaysTop50 = nullptr;
     QAction* statistics = nullptr;
     QAction* exit = nullptr;
 

@@ -95,6 +95,7 @@ void MainWindow::ConnectMenus() {
     Forward(menus_.newGame, &MainWindow::NewGameRequested);
     Forward(menus_.viewHigh, &MainWindow::HighScoresRequested);
     Forward(menus_.top50, &MainWindow::WorldTop50Requested);
+    Forward(menus_.todaysTop50, &MainWindow::TodaysTop50Requested);
     Forward(menus_.statistics, &MainWindow::StatisticsRequested);
     Forward(menus_.compSetup, &MainWindow::CompetitionSetupRequested);
     Forward(menus_.howToPlay, &MainWindow::HowToPlayRequested);

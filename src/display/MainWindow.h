@@ -47,6 +47,7 @@ signals:
     void NewGameRequested();
     void HighScoresRequested();
     void WorldTop50Requested();
+    void TodaysTop50Requested();
     void StatisticsRequested();
     void BlockTypesChosen(int types);
     void SizeChosen(int sizeOption);

@@ -83,6 +83,7 @@ protected:
             {&MainWindow::HighScoresRequested, "high"},
             {&MainWindow::StatisticsRequested, "stats"},
             {&MainWindow::WorldTop50Requested, "top50"},
+            {&MainWindow::TodaysTop50Requested, "todaysTop50"},
             {&MainWindow::HowToPlayRequested, "help"},
             {&MainWindow::AboutRequested, "about"},
             {&MainWindow::CompetitionSetupRequested, "setup"},
@@ -179,7 +180,7 @@ TEST_F(MainWindowTest, MenusHoldTheirEntriesInOrder) {
               (std::vector<std::string>{"mnuNewGame", "mnuMultiplayer", "mnus144", "mnuCopyCode", "mnuPlayBoard",
                                         "mnuReplayBoard", "mnuTodaysBoard", "mnusCodes", "mnuUndo", "mnuRedo",
                                         "mnuHint", "mnuWatchGame", "mnusHelp", "mnuViewHigh", "mnuTop50",
-                                        "mnuStatistics", "mnus2", "mnuExit"}));
+                                        "mnuTodaysTop50", "mnuStatistics", "mnus2", "mnuExit"}));
     EXPECT_EQ(Names(window->Menus().options->actions()),
               (std::vector<std::string>{"mnuBlock", "mnuSize", "mnufsdio", "mnuAnimate", "mnuGroupPreview", "mnuSound", "mnuThemes",
                                         "mnudfa", "mnuCompete", "mnuCompSetup"}));
@@ -405,9 +406,11 @@ TEST_F(MainWindowTest, CustomPlimSetOpensTheBrowserAndLeavesTheMark) {
 }
 
 TEST_F(MainWindowTest, CommandsAreReportedToTheProgram) {
-    for (const char* name : {"mnuViewHigh", "mnuStatistics", "mnuTop50", "mnuHowToPlay", "mnuAbout", "mnuCompSetup"})
+    for (const char* name :
+         {"mnuViewHigh", "mnuStatistics", "mnuTop50", "mnuTodaysTop50", "mnuHowToPlay", "mnuAbout", "mnuCompSetup"})
         Entry(name)->trigger();
-    EXPECT_EQ(requests, (std::vector<std::string>{"high", "stats", "top50", "help", "about", "setup"}));
+    EXPECT_EQ(requests,
+              (std::vector<std::string>{"high", "stats", "top50", "todaysTop50", "help", "about", "setup"}));
 
     const int started = counters.GamesStarted;
     Entry("mnuNewGame")->trigger();
