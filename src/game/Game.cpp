@@ -183,6 +183,9 @@ void Game::TakeOver() {
     counters_ = &lifetime_;
     counters_->GamesStarted = SaturatingAdd(counters_->GamesStarted, 1);
     state_.Assisted = true;
+    // The watched turns raised only the unkept counters: taking one back now
+    // would lower the player's.
+    state_.History.Clear();
 }
 
 bool Game::Undo() {

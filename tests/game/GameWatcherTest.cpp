@@ -79,6 +79,11 @@ TEST_F(GameWatcherTest, stoppingLeavesTheBoardForThePlayerInAnAssistedGameThatCo
     EXPECT_TRUE(fixture.state.Assisted);
     EXPECT_EQ(fixture.counters.GamesStarted, countersBefore.GamesStarted + 1);
     EXPECT_EQ(fixture.counters.ClearTimes, countersBefore.ClearTimes);
+    // The watched turns raised no counter: they are not the player's to take back.
+    LifetimeCounters takenOver = countersBefore;
+    takenOver.GamesStarted += 1;
+    EXPECT_FALSE(fixture.game.Undo());
+    EXPECT_EQ(fixture.counters, takenOver);
 
     PlayToTheEnd(fixture);
     EXPECT_GT(fixture.counters.ClearTimes, countersBefore.ClearTimes);
