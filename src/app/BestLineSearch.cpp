@@ -1,7 +1,6 @@
 #include "app/BestLineSearch.h"
 
 #include "game/BoardCode.h"
-#include "platform/ThreadPriority.h"
 
 namespace quandrelo {
 
@@ -19,7 +18,7 @@ void BestLineSearch::Follow(const GameState& state) {
     search_.reset();
     search_ = std::make_unique<BackgroundSolver>(
         SolverPosition{MakeBoard(code), code.SizeOption, code.BlockTypes, code.BlockTypes, 0}, options, clock_,
-        LowerThisThreadsPriority);
+        onSearchThreadStart_);
 }
 
 std::optional<SolverLine> BestLineSearch::Finish(const GameState& state) {

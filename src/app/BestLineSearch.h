@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,7 +11,8 @@
 namespace quandrelo {
 
 // While the player plays, a search works on the board in play from its start,
-// on a thread of its own at the lowest priority; it never touches the screen.
+// on a thread of its own (in the game at the lowest priority); it never
+// touches the screen.
 // When the game ends its best line is what the results window reports and
 // Watch Best Line plays. A watched game is not searched.
 class BestLineSearch {
@@ -18,7 +20,10 @@ public:
     // Work enough to outlast any game; the game's end stops it anyway.
     static constexpr double kSeconds = 600;
 
-    explicit BestLineSearch(Clock& clock) : clock_(clock) {}
+    // `onSearchThreadStart` runs first on each search's thread; the game
+    // lowers its priority there.
+    explicit BestLineSearch(Clock& clock, std::function<void()> onSearchThreadStart = {})
+        : clock_(clock), onSearchThreadStart_(std::move(onSearchThreadStart)) {}
 
     // After each event: a board that came into play is searched from its
     // start; a search whose board left play stops.
@@ -33,6 +38,7 @@ public:
 
 private:
     Clock& clock_;
+    std::function<void()> onSearchThreadStart_;
     std::unique_ptr<BackgroundSolver> search_;
     BoardCode searching_;
     std::optional<GameRecord> lastLine_;

@@ -29,6 +29,7 @@
 #include "platform/QtScreenMetrics.h"
 #include "platform/SettingsStore.h"
 #include "platform/SteadyClock.h"
+#include "platform/ThreadPriority.h"
 #include "records/ComfortSettings.h"
 #include "records/FirstRun.h"
 #include "records/HighScoreKeeper.h"
@@ -150,7 +151,7 @@ private:
     // Records played back for watching, and the best line searched for while
     // the player plays.
     GameWatcher watcher_{game_, turnWaiter_};
-    BestLineSearch bestLine_{clock_};
+    BestLineSearch bestLine_{clock_, LowerThisThreadsPriority};
 
     // What the player's play does, the group preview with it.
     GroupPreviewer preview_{game_, view_, false};

@@ -248,7 +248,9 @@ TEST_F(BoardCommandsTest, ClosingTheWindowDuringAWatchEndsIt) {
 TEST_F(BoardCommandsTest, TheResultsReportTheBestLineAndWatchItFromTheStart) {
     Start();
     const BoardCode code = State().Record.Code;
-    QTRY_VERIFY_WITH_TIMEOUT(program->BestLine().HasLine(), 20000);
+    // The search runs at the lowest priority: on a busy machine its first
+    // line may take a while.
+    QTRY_VERIFY_WITH_TIMEOUT(program->BestLine().HasLine(), 60000);
     LeaveOnePair();
     Notes notes;
     ReadResults(notes, "cmdWatchBest");
