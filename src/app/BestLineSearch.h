@@ -11,7 +11,7 @@
 namespace quandrelo {
 
 // While the player plays, a search works on the board in play from its start,
-// on a thread of its own (in the game at the lowest priority); it never
+// on a thread of its own (in the game at a low priority); it never
 // touches the screen.
 // When the game ends its best line is what the results window reports and
 // Watch Best Line plays. A watched game is not searched.

@@ -1,20 +1,24 @@
 #include "platform/ThreadPriority.h"
 
-#include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace quandrelo {
 
+namespace {
+
+// Low enough that the game's own thread wins a shared processor nine times in
+// ten; not idle or nice 19, which a busy machine starves for seconds: the
+// thread then cannot even notice that it was asked to stop, and the game's
+// end or the program's exit waits for it.
+constexpr int kBackgroundNice = 10;
+
+}  // namespace
+
 void LowerThisThreadsPriority() {
-    // SCHED_IDLE runs the thread only when a processor would otherwise idle;
-    // the nice value is the fallback where that policy is not allowed.
-    sched_param parameters{};
-    parameters.sched_priority = 0;
-    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &parameters) == 0) return;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+    // On Linux a nice value set for a thread id holds for that thread alone.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kBackgroundNice);
 }
 
 }  // namespace quandrelo

@@ -2,9 +2,10 @@
 
 namespace quandrelo {
 
-// Puts the calling thread at the system's lowest priority, so that work it
-// does in the background only ever uses time nothing else wants. Best effort:
-// where the system refuses, the thread runs as it was.
+// Puts the calling thread at a low priority, so that work it does in the
+// background yields to the program's own thread and to other programs, yet
+// still runs often enough to stop at once when asked. Best effort: where the
+// system refuses, the thread runs as it was.
 void LowerThisThreadsPriority();
 
 }  // namespace quandrelo
