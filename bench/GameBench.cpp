@@ -9,6 +9,7 @@
 
 #include "game/Game.h"
 #include "game/SizeTable.h"
+#include "RulesBenchRuns.h"
 #include "support/SilentPorts.h"
 
 namespace quandrelo {
@@ -16,11 +17,11 @@ namespace {
 
 using testing::SilentPorts;
 
-constexpr int16_t kGigantic = 5;
+using bench::kGigantic;
+using bench::kSecondsPerRun;
+
 constexpr uint8_t kBlockTypes = 4;
 constexpr int kPreparedBoards = 64;
-// Short runs keep the whole program to a few seconds with five repetitions.
-constexpr double kSecondsPerRun = 0.1;
 
 // A GIGANTIC game with four block types, wired to silent ports.
 struct BenchGame {

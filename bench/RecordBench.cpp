@@ -9,12 +9,13 @@
 #include "game/BoardCode.h"
 #include "game/GameRecord.h"
 #include "game/Rules.h"
+#include "RulesBenchRuns.h"
 
 namespace quandrelo {
 namespace {
 
-constexpr int16_t kGigantic = 5;
-constexpr double kSecondsPerRun = 0.1;
+using bench::kGigantic;
+using bench::kSecondsPerRun;
 
 // Baseline: how boards were filled before they had codes.
 void BM_FillCellByCellFromTheEngine(benchmark::State& state) {

@@ -15,8 +15,8 @@ constexpr int kBoxSize = 31;    // 465 twips
 constexpr int kRowPitch = 40;   // 600 twips
 constexpr int kTop = 16;
 constexpr int kBoxLeft = 48;
-constexpr int kCountLeft = 110;
-constexpr int kCountWidth = 110;
+constexpr int kTallyLeft = 110;
+constexpr int kTallyWidth = 110;
 constexpr int kSpriteSize = 30;
 
 // A black box with the sprite over it: key-coloured pixels show the black.
@@ -45,7 +45,7 @@ BlockCountWindow::BlockCountWindow(const std::array<const QImage*, 7>& sprites, 
         if (const QImage* sprite = sprites[static_cast<size_t>(type - 1)]) box->setPixmap(SpriteBox(*sprite));
 
         AddDialogLabel(*this, QStringLiteral("lblCount%1").arg(type), QString::number(counts[static_cast<size_t>(type - 1)]),
-                       kWhite, QRect(kCountLeft, top - 4, kCountWidth, kBoxSize + 8), Qt::AlignCenter, 20.25);
+                       kWhite, QRect(kTallyLeft, top - 4, kTallyWidth, kBoxSize + 8), Qt::AlignCenter, 20.25);
     }
 
     QLabel* cheater = AddDialogLabel(*this, QStringLiteral("Label1"), QStringLiteral("(CHEATER!)"), kDarkRed,

@@ -11,7 +11,7 @@ namespace quandrelo {
 
 namespace {
 
-constexpr int kWidth = 420;
+constexpr int kEntryWidth = 420;
 constexpr int kMargin = 16;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 30;
@@ -33,11 +33,11 @@ CodeEntryWindow::CodeEntryWindow(const QString& name, const QString& caption, co
     const int boxHeight = box == Box::OneLine ? 30 : 110;
     const int messageTop = 44 + boxHeight + 6;
     const int buttonTop = messageTop + 48;
-    ApplyDialogLook(*this, kWidth, buttonTop + kButtonHeight + kMargin);
+    ApplyDialogLook(*this, kEntryWidth, buttonTop + kButtonHeight + kMargin);
     setWindowTitle(caption);
 
-    AddDialogLabel(*this, QStringLiteral("lblPrompt"), prompt, kWhite, {kMargin, 8, kWidth - 2 * kMargin, 30});
-    const QRect boxPlace(kMargin, 44, kWidth - 2 * kMargin, boxHeight);
+    AddDialogLabel(*this, QStringLiteral("lblPrompt"), prompt, kWhite, {kMargin, 8, kEntryWidth - 2 * kMargin, 30});
+    const QRect boxPlace(kMargin, 44, kEntryWidth - 2 * kMargin, boxHeight);
     if (box == Box::OneLine) {
         line_ = new QLineEdit(this);
         line_->setObjectName(QStringLiteral("txtCode"));
@@ -50,13 +50,13 @@ CodeEntryWindow::CodeEntryWindow(const QString& name, const QString& caption, co
         lines_->setTabChangesFocus(true);
     }
     message_ = AddDialogLabel(*this, QStringLiteral("lblMessage"), QString(), kRed,
-                              {kMargin, messageTop, kWidth - 2 * kMargin, 44}, Qt::AlignLeft | Qt::AlignTop, 10);
+                              {kMargin, messageTop, kEntryWidth - 2 * kMargin, 44}, Qt::AlignLeft | Qt::AlignTop, 10);
     message_->setWordWrap(true);
 
-    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), kWidth - 2 * (kButtonWidth + kMargin),
-                         buttonTop);
+    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("&OK"),
+                         kEntryWidth - 2 * (kButtonWidth + kMargin), buttonTop);
     auto* cancel = AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"),
-                             kWidth - kButtonWidth - kMargin, buttonTop);
+                             kEntryWidth - kButtonWidth - kMargin, buttonTop);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CodeEntryWindow::TryAccept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -14,8 +14,8 @@ namespace quandrelo {
 
 namespace {
 
-constexpr int kWidth = 610;
-constexpr int kRowHeight = 28;
+constexpr int kWindowWidth = 610;
+constexpr int kLineHeight = 28;
 constexpr int kLeftCaptionX = 16, kLeftValueX = 180, kRightCaptionX = 310, kRightValueX = 500;
 constexpr int kValueWidth = 94;
 
@@ -35,14 +35,14 @@ StatisticsWindow::StatisticsWindow(const LifetimeCounters& counters, MessageBoxe
     : QDialog(parent), counters_(counters), messages_(messages) {
     setObjectName(QStringLiteral("frmStatistics"));
     setWindowTitle(QStringLiteral("Quandrelo Statistics"));
-    ApplyDialogLook(*this, kWidth, 340);
+    ApplyDialogLook(*this, kWindowWidth, 340);
 
     AddDialogLabel(*this, QStringLiteral("lblSS"), QStringLiteral("Quandrelo Statistics:"), kDarkRed,
                    QRect(16, 10, 260, 30));
     picBlocks_ = new QLabel(this);
     picBlocks_->setObjectName(QStringLiteral("picBlocks"));
-    picBlocks_->setGeometry(kWidth - 16 - 300, 10, 300, 30);
-    AddDialogLine(*this, QRect(0, 48, kWidth, 2), kDarkRed);
+    picBlocks_->setGeometry(kWindowWidth - 16 - 300, 10, 300, 30);
+    AddDialogLine(*this, QRect(0, 48, kWindowWidth, 2), kDarkRed);
 
     struct Row {
         int index;
@@ -53,29 +53,29 @@ StatisticsWindow::StatisticsWindow(const LifetimeCounters& counters, MessageBoxe
     };
     const Row rows[] = {
         {4, "Games Started", "lblGamesStarted", kLeftCaptionX, 58, true},
-        {0, "Games Finished", "lblGamesFinished", kLeftCaptionX, 58 + kRowHeight, true},
+        {0, "Games Finished", "lblGamesFinished", kLeftCaptionX, 58 + kLineHeight, true},
         {1, "Ratio:", "lblStartFinish", kLeftCaptionX, 128, false},
         {10, "Games Won", "lblGamesWon", kLeftCaptionX, 166, true},
-        {11, "Games Lost", "lblGamesLost", kLeftCaptionX, 166 + kRowHeight, true},
+        {11, "Games Lost", "lblGamesLost", kLeftCaptionX, 166 + kLineHeight, true},
         {12, "Ratio:", "lblWinLoss", kLeftCaptionX, 236, false},
         {3, "Total Points Scored", "lblTotalScore", kRightCaptionX, 58, true},
-        {2, "Average Game Score", "lblAverageGame", kRightCaptionX, 58 + kRowHeight, true},
-        {8, "Total Blocks Cleared", "lblBlocksCleared", kRightCaptionX, 58 + 2 * kRowHeight, true},
-        {16, "Total Times Cleared", "lblTimesCleared", kRightCaptionX, 58 + 3 * kRowHeight, true},
-        {7, "Average Streak", "lblAverageStreak", kRightCaptionX, 58 + 4 * kRowHeight, true},
-        {6, "Longest Streak", "lblLongStreak", kRightCaptionX, 58 + 5 * kRowHeight, true},
-        {20, "Total Blocks Left", "lblBlocksLeft", kRightCaptionX, 58 + 6 * kRowHeight, true},
-        {22, "Average Left", "lblAverageLeft", kRightCaptionX, 58 + 7 * kRowHeight, true},
+        {2, "Average Game Score", "lblAverageGame", kRightCaptionX, 58 + kLineHeight, true},
+        {8, "Total Blocks Cleared", "lblBlocksCleared", kRightCaptionX, 58 + 2 * kLineHeight, true},
+        {16, "Total Times Cleared", "lblTimesCleared", kRightCaptionX, 58 + 3 * kLineHeight, true},
+        {7, "Average Streak", "lblAverageStreak", kRightCaptionX, 58 + 4 * kLineHeight, true},
+        {6, "Longest Streak", "lblLongStreak", kRightCaptionX, 58 + 5 * kLineHeight, true},
+        {20, "Total Blocks Left", "lblBlocksLeft", kRightCaptionX, 58 + 6 * kLineHeight, true},
+        {22, "Average Left", "lblAverageLeft", kRightCaptionX, 58 + 7 * kLineHeight, true},
     };
     for (const Row& row : rows) {
         const bool left = row.x == kLeftCaptionX;
         AddDialogLabel(*this, QStringLiteral("lblb%1").arg(row.index), QString::fromLatin1(row.caption), kWhite,
-                 QRect(row.x, row.y, left ? kLeftValueX - kLeftCaptionX : kRightValueX - kRightCaptionX, kRowHeight));
+                 QRect(row.x, row.y, left ? kLeftValueX - kLeftCaptionX : kRightValueX - kRightCaptionX, kLineHeight));
         AddValue(row.value, left ? kLeftValueX : kRightValueX, row.y, row.rightAligned);
     }
-    AddDialogLine(*this, QRect(kLeftCaptionX, 58 + 2 * kRowHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX, 2),
+    AddDialogLine(*this, QRect(kLeftCaptionX, 58 + 2 * kLineHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX, 2),
                   kDarkRed);
-    AddDialogLine(*this, QRect(kLeftCaptionX, 166 + 2 * kRowHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX, 2),
+    AddDialogLine(*this, QRect(kLeftCaptionX, 166 + 2 * kLineHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX, 2),
                   kDarkRed);
 
     auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
@@ -94,7 +94,7 @@ StatisticsWindow::StatisticsWindow(const LifetimeCounters& counters, MessageBoxe
 }
 
 QLabel* StatisticsWindow::AddValue(const char* name, int x, int y, bool rightAligned) {
-    QLabel* label = AddDialogLabel(*this, QString::fromLatin1(name), {}, kWhite, QRect(x, y, kValueWidth, kRowHeight));
+    QLabel* label = AddDialogLabel(*this, QString::fromLatin1(name), {}, kWhite, QRect(x, y, kValueWidth, kLineHeight));
     if (rightAligned) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     values_[QString::fromLatin1(name)] = label;
     return label;

@@ -17,7 +17,7 @@ constexpr const char* kOverTheLimit = "over the sender's limit of records a seco
 constexpr const char* kNotBetter = "checked game not above the same name's on that board";
 
 // The sender's address and port as bytes, for matching a game to its score.
-std::string_view SenderKey(const sockaddr_storage& from) {
+std::string_view SenderAddressBytes(const sockaddr_storage& from) {
     const std::size_t length = from.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
     return {reinterpret_cast<const char*>(&from), length};
 }
@@ -93,14 +93,14 @@ void ScoreReceiver::Take(std::string_view datagram, const sockaddr_storage& from
         // The score its game sent just before came here: the game replaces it
         // where it is stored. Any other game looks for none.
         const std::string_view score = datagram.substr(kGameRecordTag.size(), kScoreRecordLength);
-        game.ReplacesScore = recent_.Forget(SenderKey(from), score, nowMs);
+        game.ReplacesScore = recent_.Forget(SenderAddressBytes(from), score, nowMs);
         if (batch_.Empty()) sealTimer_.start();
         batch_.Games.push_back(std::move(game));
         return;
     }
     ParsedRecord parsed = ParseScoreRecord(datagram);
     if (!parsed.Record) return Refuse(DescribeFault(parsed.Fault));
-    recent_.Remember(SenderKey(from), datagram, nowMs);
+    recent_.Remember(SenderAddressBytes(from), datagram, nowMs);
     if (batch_.Empty()) sealTimer_.start();
     QString address = AddressText(from, &port);
     batch_.Scores.push_back({std::move(*parsed.Record), nowMs, std::move(address), port});

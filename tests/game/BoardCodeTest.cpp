@@ -26,7 +26,7 @@ uint64_t CellPrint(const BoardGrid& board) {
     return hash;
 }
 
-std::vector<std::string> Rows(const BoardGrid& board) {
+std::vector<std::string> RowsOf(const BoardGrid& board) {
     std::vector<std::string> rows;
     for (int row = 1; row <= board.Height(); ++row) {
         std::string text;
@@ -94,7 +94,7 @@ TEST(BoardCodeTest, goldenCodesGiveTheirBoardsCellForCell) {
         EXPECT_EQ(*read.Code, golden.code);
         const BoardGrid board = MakeBoard(golden.code);
         if (!golden.rows.empty()) {
-            EXPECT_EQ(Rows(board), golden.rows);
+            EXPECT_EQ(RowsOf(board), golden.rows);
         }
         EXPECT_EQ(CellPrint(board), golden.print);
     }

@@ -12,7 +12,7 @@ namespace {
 
 // The small board with three types of this code is written down in the board
 // code tests; its top rows read 233123232121 / 333112322312.
-const BoardCode kSmall = *ParseBoardCode("S3-0000-000V").Code;
+const BoardCode kReplayedBoard = *ParseBoardCode("S3-0000-000V").Code;
 
 RecordedTurn ClickOn(int column, int row) { return RecordedTurn::Click(column, row); }
 
@@ -33,7 +33,7 @@ TEST(GameRecordTest, theTextFormReadsBackAsTheSameRecordAndStaysShort) {
 }
 
 // Plays turns on the small board from its start.
-Replay Play(const std::vector<RecordedTurn>& turns) { return ReplayGameRecord(GameRecord{kSmall, turns}); }
+Replay Play(const std::vector<RecordedTurn>& turns) { return ReplayGameRecord(GameRecord{kReplayedBoard, turns}); }
 
 TEST(GameRecordTest, anIllegalTurnIsRefusedAndNamed) {
     // Four clicks on lone blocks, each on the board the ones before left.
@@ -67,13 +67,13 @@ TEST(GameRecordTest, anIllegalTurnIsRefusedAndNamed) {
 }
 
 TEST(GameRecordTest, noTurnFollowsTheEndOfTheGame) {
-    GameRecord record{kSmall, {}};
-    Replay replay = StartReplay(kSmall);
+    GameRecord record{kReplayedBoard, {}};
+    Replay replay = StartReplay(kReplayedBoard);
     while (!replay.End.Over) {
         const auto move = SomeMove(replay.Board, replay.OneBombs);
         ASSERT_TRUE(move);
         record.Turns.push_back(ClickOn(move->first, move->second));
-        ASSERT_TRUE(PlayRecordedTurn(replay, kSmall, record.Turns.back())) << replay.Error;
+        ASSERT_TRUE(PlayRecordedTurn(replay, kReplayedBoard, record.Turns.back())) << replay.Error;
     }
     ASSERT_TRUE(replay.Result);
     EXPECT_EQ(ReplayGameRecord(record).Result, replay.Result);

@@ -6,11 +6,6 @@
 namespace quandrelo::testing {
 namespace {
 
-class StoppedClock final : public Clock {
-public:
-    int64_t Milliseconds() override { return 1000; }
-};
-
 // One pair on a board of lone blocks and no one-bombs: the only move there is.
 TEST(HintTest, SuggestsTheMoveThereIsAndNothingOnceTheGameIsOver) {
     GameFixture fixture(1, 4);

@@ -16,13 +16,6 @@
 namespace quandrelo::testing {
 namespace {
 
-// The clock never moves: only the work budget ends a search, as on a machine
-// with time to spare, so even a sanitizer build finds the same lines.
-class StoppedClock final : public Clock {
-public:
-    int64_t Milliseconds() override { return 1000; }
-};
-
 // Tiny budgets keep the suite fast, also in the sanitizer build: a
 // millisecond of work is a beam or two on a small board.
 constexpr double kShortSearch = 0.001;

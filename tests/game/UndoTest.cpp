@@ -13,7 +13,7 @@ namespace {
 // The small board with three types whose top rows read 233123232121 /
 // 333112322312 / 223213321312 / 121313233213: (2, 1) takes a group of six
 // threes; (1, 4) is a lone 1, taken by a one-bomb.
-const BoardCode kSmall = *ParseBoardCode("S3-0000-000V").Code;
+const BoardCode kBoardToUndo = *ParseBoardCode("S3-0000-000V").Code;
 
 // Everything a turn may change, to compare before and after.
 struct Snapshot {
@@ -28,7 +28,7 @@ struct Snapshot {
 
 struct UndoRig {
     UndoRig() : fixture(1, 3) {
-        EXPECT_TRUE(fixture.game.PlayBoard(kSmall));
+        EXPECT_TRUE(fixture.game.PlayBoard(kBoardToUndo));
         fixture.fake.events.clear();
     }
     Snapshot Now() const {
@@ -85,7 +85,7 @@ TEST_F(UndoTest, undoGoesBackToTheStartAndRedoForwardAgain) {
         EXPECT_TRUE(game.Undo());
         EXPECT_EQ(Now(), seen[static_cast<size_t>(back)]) << "after undoing down to turn " << back;
     }
-    EXPECT_EQ(fixture.state.Board, MakeBoard(kSmall));
+    EXPECT_EQ(fixture.state.Board, MakeBoard(kBoardToUndo));
     EXPECT_FALSE(game.Undo());
     for (size_t forward = 1; forward < seen.size(); ++forward) {
         EXPECT_TRUE(game.Redo());

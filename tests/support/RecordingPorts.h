@@ -71,6 +71,13 @@ private:
     size_t nextScripted_ = 0;
 };
 
+// The clock never moves: only the work budget ends a search, as on a machine
+// with time to spare, so even a sanitizer build finds the same lines.
+class StoppedClock final : public Clock {
+public:
+    int64_t Milliseconds() override { return 1000; }
+};
+
 // The program-wide records and a Game wired to a RecordingPorts: the smallest
 // whole program a rules test needs.
 struct GameFixture {
