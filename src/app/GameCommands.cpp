@@ -31,10 +31,7 @@ void GameCommands::OnNewGameRequested() {
 
 void GameCommands::OnCellReleased(int column, int row) {
     // A click on a game being watched takes the board over: it is no turn.
-    if (watcher_.Watching()) {
-        watcher_.Stop();
-        return;
-    }
+    if (watcher_.Stop()) return;
     // The outline must not stand over a board the turn is changing.
     preview_.Hide();
     // The turn runs to its end: at the game's end that includes the results,

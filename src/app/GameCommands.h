@@ -33,9 +33,11 @@ public:
     void OnPointerLeftBoard();
     void OnGroupPreviewToggled(bool on);
 
-private:
-    // The last step of every command that may put another board in play.
+    // The last step of every command that may put another board in play,
+    // here or in the program: the preview and the best-line search follow it.
     void FollowTheBoard();
+
+private:
 
     Game& game_;
     GroupPreviewer& preview_;

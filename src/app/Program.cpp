@@ -123,12 +123,9 @@ void Program::Start() {
 
 void Program::OnCharacterTyped(QChar character) {
     // A key on a game being watched takes the board over, and is no command.
-    if (watcher_.Watching()) {
-        watcher_.Stop();
-        return;
-    }
+    if (watcher_.Stop()) return;
     typedCommands_.HandleTypedKey(character.unicode());
-    FollowTheBoard();
+    commands_.FollowTheBoard();
 }
 
 void Program::OnActivated() {
@@ -179,7 +176,7 @@ void Program::OnPlimSetBrowserRequested() {
 
 void Program::OnHighScoresRequested() {
     highScoreKeeper_.ShowHighScoresTable();  // its New Game starts the next game
-    FollowTheBoard();
+    commands_.FollowTheBoard();
 }
 
 void Program::OnStatisticsRequested() { ShowStatistics(counters_, state_, settings_, messages_, &window_); }
@@ -218,43 +215,34 @@ void Program::OnPlayBoardRequested() {
                           BoardCodeRefusal, &window_);
     if (entry.exec() != QDialog::Accepted) return;
     if (const auto code = ParseBoardCode(entry.Text().toStdString()).Code) game_.PlayBoard(*code);
-    FollowTheBoard();
+    commands_.FollowTheBoard();
 }
 
 void Program::OnReplayBoardRequested() {
     game_.PlayBoard(state_.Record.Code);
-    FollowTheBoard();
+    commands_.FollowTheBoard();
 }
 
 void Program::OnTodaysBoardRequested() {
     game_.PlayBoard(DailyBoardCode(state_.SizeOption, state_.BlockTypes, TodayInUtc()));
-    FollowTheBoard();
+    commands_.FollowTheBoard();
 }
 
 void Program::OnUndoRequested() {
-    if (watcher_.Watching()) {
-        watcher_.Stop();
-        return;
-    }
+    if (watcher_.Stop()) return;
     game_.Undo();
     preview_.ShowAgain();
 }
 
 void Program::OnRedoRequested() {
-    if (watcher_.Watching()) {
-        watcher_.Stop();
-        return;
-    }
+    if (watcher_.Stop()) return;
     preview_.Hide();
     game_.Redo();  // a turn: it may end the game
-    FollowTheBoard();
+    commands_.FollowTheBoard();
 }
 
 void Program::OnHintRequested() {
-    if (watcher_.Watching()) {
-        watcher_.Stop();
-        return;
-    }
+    if (watcher_.Stop()) return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const auto move = SuggestMove(state_, clock_);
     QApplication::restoreOverrideCursor();
@@ -298,12 +286,7 @@ void Program::Watch(const GameRecord& record) {
     const GameWatcher::Outcome outcome = watcher_.Watch(record);
     if (!outcome.Refusal.empty()) messages_.ShowMessage(outcome.Refusal, "", MessageButtons::Ok);
     window_.SyncMenuMarks();
-    FollowTheBoard();
-}
-
-void Program::FollowTheBoard() {
-    preview_.ShowAgain();
-    bestLine_.Follow(state_);
+    commands_.FollowTheBoard();
 }
 
 ResultsNotes Program::NotesForResults() {

@@ -100,8 +100,6 @@ private:
     // Plays `record` for the player to watch, and says why when it cannot.
     void Watch(const GameRecord& record);
     void WatchOnceNoWindowIsOpen(const GameRecord& record);
-    // The last step of every command that may put another board in play.
-    void FollowTheBoard();
     void ConnectWindows();
     void LoadPlimSet();
     void ShowCompetitionSetupOver(QWidget* owner);

@@ -28,10 +28,11 @@ GameWatcher::Outcome GameWatcher::Watch(const GameRecord& record) {
     return {true, {}};
 }
 
-void GameWatcher::Stop() {
-    if (!watching_) return;
+bool GameWatcher::Stop() {
+    if (!watching_) return false;
     stopRequested_ = true;
     waiter_.StopWaiting();
+    return true;
 }
 
 bool GameWatcher::StillWatching(const GameRecord& record, size_t turnsPlayed) const {

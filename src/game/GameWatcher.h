@@ -39,7 +39,9 @@ public:
     Outcome Watch(const GameRecord& record);
 
     // The player wants the board: the record stops after the turn under way.
-    void Stop();
+    // True when a watch was under way, so the event that stopped it does
+    // nothing more.
+    bool Stop();
     bool Watching() const { return watching_; }
 
 private:

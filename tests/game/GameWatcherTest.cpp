@@ -69,10 +69,13 @@ TEST_F(GameWatcherTest, aWatchedGamePlaysEveryTurnToTheSameEndAndCountsNothing) 
 TEST_F(GameWatcherTest, stoppingLeavesTheBoardForThePlayerInAnAssistedGameThatCounts) {
     waiter.onWait = [this](int wait) {
         EXPECT_TRUE(watcher.Watching());
-        if (wait == 3) watcher.Stop();
+        if (wait == 3) {
+            EXPECT_TRUE(watcher.Stop());
+        }
     };
     watcher.Watch(record);
     EXPECT_EQ(waiter.stops, 1);
+    EXPECT_FALSE(watcher.Stop());  // nothing left to stop
     EXPECT_EQ(fixture.state.Record.Turns, std::vector<RecordedTurn>(record.Turns.begin(), record.Turns.begin() + 2));
     EXPECT_TRUE(fixture.state.GameInProgress);
     EXPECT_FALSE(fixture.state.Watching);
