@@ -272,9 +272,11 @@ void Program::WatchOnceNoWindowIsOpen(const GameRecord& record) {
     // The results window closes first, and the game's end goes on: the
     // high-score entry and table may follow, each running an event loop of
     // its own. A watch started inside one would keep it from returning until
-    // the whole line had played, so it waits until they have closed.
+    // the whole line had played, so it waits until the turn that ended the
+    // game is over: a window that has just closed may still be running its
+    // loop, and between two of them none is open.
     QTimer::singleShot(kWatchRetryMs, this, [this, record] {
-        if (QApplication::activeModalWidget())
+        if (game_.TurnInProgress() || QApplication::activeModalWidget())
             WatchOnceNoWindowIsOpen(record);
         else
             Watch(record);

@@ -64,6 +64,7 @@ public:
     MainWindow& Window() { return window_; }
     GameState& State() { return state_; }
     const BestLineSearch& BestLine() const { return bestLine_; }
+    EventLoopWaiter& TurnWaits() { return turnWaiter_; }
 
     void OnCharacterTyped(QChar character);
     void OnActivated();

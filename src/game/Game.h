@@ -80,6 +80,9 @@ public:
     // What a click on (column, row) would clear and score now: nothing while
     // no game runs, while a turn is being played, or where no group is.
     std::optional<GroupPreview> PreviewGroup(int column, int row) const;
+    // True from a turn's click to the end of everything it runs, the game's
+    // end with its windows included.
+    bool TurnInProgress() const { return turnInProgress_; }
 
     GameState& State() { return state_; }
     const GameState& State() const { return state_; }

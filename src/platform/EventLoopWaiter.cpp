@@ -9,6 +9,8 @@ void EventLoopWaiter::WaitWhileHandlingEvents(int milliseconds) {
     QEventLoop loop;
     loop_ = &loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    // Said from inside the loop: a stop asked for before exec() would be lost.
+    QTimer::singleShot(0, &loop, [this] { emit Waiting(); });
     loop.exec();
 }
 

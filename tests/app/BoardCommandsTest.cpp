@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <chrono>
 #include <optional>
@@ -211,14 +210,11 @@ TEST_F(BoardCommandsTest, AWatchedGameStopsAtAClickAndLeavesTheBoardToThePlayer)
         entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
     // Once the first turn has played, during the pause before the second.
-    QTimer afterFirstTurn;
-    afterFirstTurn.setInterval(20);
-    QObject::connect(&afterFirstTurn, &QTimer::timeout, [&] {
-        if (!State().Watching || State().Record.Turns.size() != 1) return;
-        afterFirstTurn.stop();
-        QTest::mouseClick(&Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 1));
+    QObject waits;
+    QObject::connect(&program->TurnWaits(), &EventLoopWaiter::Waiting, &waits, [&] {
+        if (State().Record.Turns.size() == 1)
+            QTest::mouseClick(&Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 1));
     });
-    afterFirstTurn.start();
     Trigger("mnuWatchGame");
 
     EXPECT_FALSE(State().Watching);
@@ -237,8 +233,17 @@ TEST_F(BoardCommandsTest, ClosingTheWindowDuringAWatchEndsIt) {
             ->setPlainText(QString::fromStdString(FormatGameRecord(record)));
         entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
-    QTimer::singleShot(100, &program->Window(), [this] { program->Window().close(); });
+    bool closedDuringTheWatch = false;
+    QObject waits;
+    QObject::connect(
+        &program->TurnWaits(), &EventLoopWaiter::Waiting, &waits,
+        [&] {
+            closedDuringTheWatch = State().Watching;
+            program->Window().close();
+        },
+        Qt::SingleShotConnection);
     Trigger("mnuWatchGame");
+    EXPECT_TRUE(closedDuringTheWatch);
     EXPECT_FALSE(State().Watching);
     EXPECT_TRUE(State().Record.Turns.empty());
 }
@@ -260,20 +265,31 @@ TEST_F(BoardCommandsTest, TheResultsReportTheBestLineAndWatchItFromTheStart) {
         entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
     WhenModalOpens(program->Window(), QStringLiteral("frmHighScores"), [](QDialog& table) { table.accept(); });
+
+    // The line plays once the game's end is over, those windows closed, and
+    // runs the event loop while it waits between turns: there a key stops it.
+    bool gameEndOver = false, startedAfterTheGameEnd = false;
+    std::optional<GameState> watched;
+    QObject waits;
+    QObject::connect(
+        &program->TurnWaits(), &EventLoopWaiter::Waiting, &waits,
+        [&] {
+            startedAfterTheGameEnd = gameEndOver;
+            watched = State();
+            QTest::keyClick(&program->Window(), Qt::Key_A);
+        },
+        Qt::SingleShotConnection);
     QTest::mouseClick(&Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, State().BoardHeight));
+    gameEndOver = true;
     ASSERT_TRUE(notes.shown);
     EXPECT_TRUE(notes.bestLine.startsWith(QStringLiteral("Best line found: "))) << notes.bestLine.toStdString();
     EXPECT_TRUE(notes.watchOffered);
 
-    // The line plays once those windows have closed, and runs the event loop
-    // while it waits between turns: there a key stops it.
-    std::optional<BoardCode> watched;
-    QTimer::singleShot(GameWatcher::kPauseBeforeTurnMs / 2, &program->Window(), [&] {
-        watched = State().Watching ? std::optional(State().Record.Code) : std::nullopt;
-        QTest::keyClick(&program->Window(), Qt::Key_A);
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(watched.has_value(), 10000);
-    EXPECT_EQ(*watched, code);
+    QTRY_VERIFY_WITH_TIMEOUT(watched.has_value(), 60000);
+    EXPECT_TRUE(startedAfterTheGameEnd);
+    EXPECT_TRUE(watched->Watching);
+    EXPECT_EQ(watched->Record.Code, code);
+    EXPECT_TRUE(watched->Record.Turns.empty());
     EXPECT_FALSE(State().Watching);
 }
 
