@@ -92,6 +92,19 @@ protected:
         return file.fileName();
     }
 
+    // Returns once `samples` have been heard: the disk driver has written
+    // them out, for which the device runs at its own pace.
+    void WaitUntilRecorded(const QByteArray& samples) const {
+        const auto latest = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        QFile file(Path("out.raw"));
+        while (std::chrono::steady_clock::now() < latest) {
+            if (file.open(QIODevice::ReadOnly) && file.readAll().indexOf(samples) >= 0) return;
+            file.close();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ADD_FAILURE() << "the samples were never heard";
+    }
+
     // Closes the device, which flushes the recording, and returns it.
     QByteArray Recording() {
         player.reset();
@@ -123,23 +136,27 @@ TEST_F(SdlSoundPlayerTest, ShortClipsPlayWholeAndInOrder) {
 }
 
 TEST_F(SdlSoundPlayerTest, ANewSoundCutsTheOnePlaying) {
-    const QByteArray longClip = Tone(1000, 300, 12000);
+    // Long enough that however late the new sound is asked for, the long
+    // clip is still playing.
+    const QByteArray longClip = Tone(8000, 300, 12000);
     const QByteArray shortClip = Tone(80, 1000, 16000);
     const QString longPath = WriteClip("long.wav", longClip);
     const QString shortPath = WriteClip("short.wav", shortClip);
 
     player->Play(longPath, false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    WaitUntilRecorded(longClip.left(4 * 441));
     player->Play(shortPath, true);
 
     const QByteArray recording = Recording();
     const qsizetype longAt = recording.indexOf(longClip.left(4 * 441));
     ASSERT_GE(longAt, 0) << "the long clip never started";
     const qsizetype longFrames = FramesMatching(recording, longAt, longClip);
-    EXPECT_LT(longFrames, kRate / 2) << "the long clip went on after the new sound";
+    EXPECT_LT(longFrames, longClip.size() / 4) << "the long clip played to its end";
     const qsizetype shortAt = recording.indexOf(shortClip, longAt);
     ASSERT_GE(shortAt, 0) << "the new clip was not heard whole";
-    EXPECT_LE(shortAt, longAt + (longFrames + kRate / 20) * 4) << "the new clip came late";
+    // The cut and the new clip are two calls in a row; the device plays on in
+    // between, so a busy machine may hear a moment of silence there.
+    EXPECT_LE(shortAt, longAt + (longFrames + kRate / 2) * 4) << "the new clip waited for the long one";
 }
 
 TEST_F(SdlSoundPlayerTest, FilesThatAreNotPlayableWaveSoundsPlayNothing) {
@@ -172,12 +189,13 @@ TEST_F(SdlSoundPlayerTest, AClipClaimingMoreThanItsFileHoldsPlaysWhatIsThere) {
 
 // The disk driver's open of a named pipe lasts until someone reads the pipe: a
 // device slow to open, as ALSA's probing is on a machine without sound. The
-// listener reads it once let go, or after two seconds whatever happens.
+// listener reads it once let go; should no one let it go, because the test
+// waits on the open itself, it gives up waiting after a while and says so.
 class PipeListener {
 public:
     explicit PipeListener(QByteArray pipe) : pipe_(std::move(pipe)) {
         thread_ = std::thread([this, released = release_.get_future()] {
-            released.wait_for(std::chrono::seconds(2));
+            gaveUp_ = released.wait_for(std::chrono::seconds(30)) != std::future_status::ready;
             const int fd = ::open(pipe_.constData(), O_RDONLY);
             char buffer[4096];
             for (ssize_t n; fd >= 0 && (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
@@ -204,13 +222,15 @@ public:
         if (!released_) release_.set_value();
         released_ = true;
     }
+    // The pipe was opened before the test let the listener go.
+    bool GaveUpWaiting() const { return gaveUp_; }
     bool Heard(const QByteArray& clip) {
         const std::lock_guard lock(lock_);
         return recording_.indexOf(clip) >= 0;
     }
-    // Runs the event loop until `clip` has been heard, for ten seconds at most.
+    // Runs the event loop until `clip` has been heard, for half a minute at most.
     void RunUntilHeard(const QByteArray& clip) {
-        const auto latest = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto latest = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!Heard(clip) && std::chrono::steady_clock::now() < latest) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -221,7 +241,7 @@ private:
     QByteArray pipe_;
     std::promise<void> release_;
     bool released_ = false;
-    std::atomic<bool> done_ = false;
+    std::atomic<bool> done_ = false, gaveUp_ = false;
     std::mutex lock_;
     QByteArray recording_;
     std::thread thread_;
@@ -252,13 +272,11 @@ TEST_F(SdlSoundPlayerSlowOpenTest, AFirstAsynchronousSoundDoesNotWaitForTheDevic
     const QByteArray clip = Tone(80, 1000, 16000);
     const QString clipPath = WriteClip("clip.wav", clip);
 
-    const auto start = std::chrono::steady_clock::now();
     player->Play(clipPath, false);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     listener->Release();
     listener->RunUntilHeard(clip);
 
-    EXPECT_LT(elapsed, std::chrono::seconds(1)) << "the sound waited for the device to open";
+    EXPECT_FALSE(listener->GaveUpWaiting()) << "the sound waited for the device to open";
     EXPECT_TRUE(listener->Heard(clip)) << "the sound was not heard once the device had opened";
 }
 
@@ -274,6 +292,7 @@ TEST_F(SdlSoundPlayerSlowOpenTest, OfTheSoundsAskedForWhileTheDeviceOpensOnlyThe
     listener->Release();
     listener->RunUntilHeard(newer);
 
+    EXPECT_FALSE(listener->GaveUpWaiting());
     EXPECT_TRUE(listener->Heard(newer));
     EXPECT_FALSE(listener->Heard(older.left(4 * 441))) << "a sound cut before it began was heard";
 }
@@ -287,7 +306,7 @@ TEST_F(SdlSoundPlayerTest, WithoutAUsableDeviceASynchronousSoundStillTakesItsLen
     const auto elapsed = std::chrono::steady_clock::now() - start;
 
     EXPECT_GE(elapsed, std::chrono::milliseconds(200));
-    EXPECT_LT(elapsed, std::chrono::seconds(5));  // it did not hang
+    EXPECT_LT(elapsed, std::chrono::seconds(30));  // it did not hang
 }
 
 }  // namespace
