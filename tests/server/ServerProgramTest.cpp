@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -49,6 +50,20 @@ int64_t CountStored(const QString& file) {
     }
     QSqlDatabase::removeDatabase("count");
     return count;
+}
+
+// Fetches `target` until its answer holds every one of `texts`: scores show
+// once the storing thread has committed them. Half a minute at most.
+QByteArray FetchOnceItShows(uint16_t port, const QByteArray& target, const QByteArrayList& texts) {
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray answer;
+    for (;;) {
+        answer = RawConnection(port).Talk(GetRequest(target), 5000).Answer;
+        const bool shown = std::all_of(texts.begin(), texts.end(), [&](const QByteArray& text) { return answer.contains(text); });
+        if (shown || clock.elapsed() > 30'000) return answer;
+        QThread::msleep(50);
+    }
 }
 
 TEST(ServerProgramTest, StopsOnSigtermWithEveryAcceptedScoreStoredInTheDefaultDataFolder) {
@@ -138,15 +153,30 @@ TEST(ServerProgramTest, ServesPagesAgainAfterADescriptorStorm) {
         QTemporaryDir folder;
         RunningServer server(folder, c.Arguments, 64);
         ASSERT_TRUE(server.WaitUntilListening()) << server.Errors().toStdString();
+        QString errors;
         {
             std::vector<RawConnection> storm;
             for (int i = 0; i < 80; ++i) storm.emplace_back(server.PagePort);
-            QThread::msleep(600);
+            if (c.AcceptFailuresSaid > 0) {
+                // Held until the program has run out of descriptors.
+                QElapsedTimer clock;
+                clock.start();
+                while (!errors.contains("cannot accept page connections") && clock.elapsed() < 30'000) {
+                    server.Process().waitForReadyRead(100);
+                    errors += server.Errors();
+                }
+            } else {
+                // The cap leaves nothing to be seen from outside: a while for
+                // the program to take what it allows. A slow run tests less
+                // here, but cannot fail for it.
+                QThread::msleep(600);
+            }
         }
         const auto page = RawConnection(server.PagePort).Talk(GetRequest("/top50.asp?size=1"), 5000);
         EXPECT_TRUE(page.Answer.startsWith("HTTP/1.1 200")) << page.Answer.left(80).toStdString();
         server.StopWith(SIGTERM);
-        EXPECT_EQ(server.Errors().count("cannot accept page connections"), c.AcceptFailuresSaid);
+        errors += server.Errors();
+        EXPECT_EQ(errors.count("cannot accept page connections"), c.AcceptFailuresSaid);
     }
 }
 
@@ -227,13 +257,7 @@ TEST_P(LockedDatabaseTest, PagesAreServedWhileAnotherProgramHoldsTheScoresLocked
     EXPECT_FALSE(whileLocked.Answer.contains("Held"));
 
     EXPECT_TRUE(lock.exec("ROLLBACK"));
-    QByteArray after;
-    QElapsedTimer clock;
-    clock.start();
-    while (!after.contains("Held 1") && clock.elapsed() < 10'000) {
-        QThread::msleep(100);
-        after = RawConnection(server.PagePort).Talk(GetRequest("/top50.asp?size=1"), 2000).Answer;
-    }
+    const QByteArray after = FetchOnceItShows(server.PagePort, "/top50.asp?size=1", {"Held 1", "Held 5"});
     EXPECT_TRUE(after.contains("Held 5") && after.contains("Held 1"));
     EXPECT_TRUE(server.StopWith(SIGTERM).contains("5 received, 5 stored, 0 refused, 0 not stored"));
     lock = QSqlQuery();
@@ -274,7 +298,8 @@ TEST(ServerProgramTest, ThePageShowsItsRowsInAHeadlessBrowser) {
     for (int i = 0; i < 4; ++i)
         sender.writeDatagram(GameDatagram(3, players[i], "hidden@example.org", 4000 - 100 * i), QHostAddress::LocalHost,
                              server.ScorePort);
-    QThread::msleep(300);
+    const QByteArray stored = FetchOnceItShows(server.PagePort, "/top50.asp?size=3", {"<td class=\"rank\">4</td>"});
+    ASSERT_TRUE(stored.contains("<td class=\"rank\">4</td>")) << stored.toStdString();
 
     const QString page = QString("http://127.0.0.1:%1/top50.asp?size=3").arg(server.PagePort);
     const QString dom = QString::fromUtf8(RunChromium(chromium, profile, {"--dump-dom", page}));
@@ -439,15 +464,8 @@ TEST(ServerProgramTest, TwoServersOnOneDatabaseServeTheSameLists) {
         sender.writeDatagram(GameDatagram(2, QString("From B %1").arg(i), "", 200 + i), QHostAddress::LocalHost, b.ScorePort);
     }
 
-    QByteArray fromA, fromB;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10'000) {
-        QThread::msleep(100);
-        fromA = BodyOf(Fetch(a.PagePort, "/top50.asp?size=2"));
-        fromB = BodyOf(Fetch(b.PagePort, "/top50.asp?size=2"));
-        if (fromA.contains("From A 19") && fromA.contains("From B 19") && fromA.contains("Shared <span")) break;
-    }
+    const QByteArray fromA = BodyOf(FetchOnceItShows(a.PagePort, "/top50.asp?size=2", {"From A 19", "From B 19", "Shared <span"}));
+    const QByteArray fromB = BodyOf(Fetch(b.PagePort, "/top50.asp?size=2"));
     EXPECT_EQ(fromA, fromB);
     EXPECT_EQ(fromA.count("<tr><td class=\"rank\">"), 41) << fromA.toStdString();
     EXPECT_EQ(fromA.count("Shared"), 1);

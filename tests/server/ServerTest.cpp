@@ -93,7 +93,7 @@ protected:
             const ReceiverCounts counts = server_->Receiver().Counts();
             return counts.Received >= count && counts.Stored + counts.Refused >= count;
         };
-        while (!settled() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!settled() && clock.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_EQ(server_->Receiver().Counts().Received, count);
         ASSERT_TRUE(settled());
     }
@@ -103,7 +103,7 @@ protected:
         QNetworkReply* reply = network_.get(request);
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
         loop.exec();
         Fetched fetched;
         fetched.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

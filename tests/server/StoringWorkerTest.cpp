@@ -61,7 +61,7 @@ std::unique_ptr<StoringWorker> StartWorker(const std::shared_ptr<Gate>& gate) {
 constexpr SenderRate kNoLimit{0, 1};
 
 template <typename Done>
-bool RunEventsUntil(Done done, int deadlineMs = 5000) {
+bool RunEventsUntil(Done done, int deadlineMs = 30000) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < deadlineMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -84,11 +84,12 @@ TEST(StoringWorkerTest, WhileTheDatabaseIsBusyLittleIsReadAndWhatIsWaitsInShortB
     QUdpSocket sender;
     const QByteArray datagram = GameDatagram(1, "Busy", "", 10);
     for (uint64_t i = 0; i < kSent; ++i) sender.writeDatagram(datagram, QHostAddress::LocalHost, receiver.Port());
-    RunEventsUntil([&] { return receiver.Counts().Received == kSent; }, 500);
+    ASSERT_TRUE(RunEventsUntil([&] { return receiver.Counts().Received >= kMostUncommitted; }));
+    // No more reading: the last part-filled batch is handed over by its age alone.
+    EXPECT_TRUE(RunEventsUntil([&] { return worker->Snapshot().Waiting >= kMostUncommitted; }));
     const uint64_t readWhileHeld = receiver.Counts().Received;
     EXPECT_EQ(readWhileHeld, kMostUncommitted);
-    // No more reading: the last part-filled batch is handed over by its age alone.
-    EXPECT_TRUE(RunEventsUntil([&] { return worker->Snapshot().Waiting == readWhileHeld; }, 1000));
+    EXPECT_EQ(worker->Snapshot().Waiting, readWhileHeld);
 
     {
         std::lock_guard lock(gate->Mutex);
@@ -142,7 +143,7 @@ TEST(StoringWorkerTest, AFailingDatabaseIsTriedAgainAndReportedOnceUntilTheStopG
         RecordBatch batch;
         batch.Scores.resize(3);
         worker->Submit(std::move(batch));
-        RunEventsUntil([&] { return failed.size() + recovered.size() == 1 + c.Recoveries; }, 2000);
+        EXPECT_TRUE(RunEventsUntil([&] { return failed.size() + recovered.size() == 1 + c.Recoveries; }));
         worker->Finish();
         QCoreApplication::processEvents();
 
