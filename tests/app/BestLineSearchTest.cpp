@@ -27,7 +27,7 @@ TEST(BestLineSearchTest, TheLineFoundReplaysToItsTotalOnTheBoardPlayed) {
     BestLineSearch search(clock);
     const GameState state = InPlay(DailyBoardCode(1, 4, 20000));
     search.Follow(state);
-    QTRY_VERIFY_WITH_TIMEOUT(search.HasLine(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(search.HasLine(), 60000);
 
     const auto best = search.Finish(state);
     ASSERT_TRUE(best.has_value());

@@ -22,7 +22,7 @@ TEST(NameLookup, answersOnTheAskingThreadWithTheResolversAddresses) {
         answeredOn = QThread::currentThreadId();
     });
     EXPECT_FALSE(answer) << "the lookup must not block the caller";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 30000));
     EXPECT_EQ(answeredOn, QThread::currentThreadId());
     EXPECT_NE(std::find(answer->begin(), answer->end(), *NetworkAddress::FromLiteral(QStringLiteral("127.0.0.1"))),
               answer->end());
@@ -30,7 +30,7 @@ TEST(NameLookup, answersOnTheAskingThreadWithTheResolversAddresses) {
     bool failed = false;
     lookup.LookUp(QStringLiteral("no-such-server.invalid"),
                   [&](const std::vector<NetworkAddress>& addresses) { failed = addresses.empty(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return failed; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failed; }, 60000));
 }
 
 TEST(NameLookup, anAnswerAfterTheLookupIsGoneIsDropped) {

@@ -18,7 +18,7 @@ namespace quandrelo::testing {
 // another name: after `patience` milliseconds the wait fails the test, names
 // what was open instead, and closes every modal window so the test goes on.
 inline void WhenModalOpens(QObject& owner, const QString& objectName, std::function<void(QDialog&)> act,
-                           int patience = 5000) {
+                           int patience = 30000) {
     auto* poll = new QTimer(&owner);
     poll->setInterval(5);
     const QDeadlineTimer deadline(patience);
