@@ -259,8 +259,16 @@ TEST_F(ServerTest, AFloodFromOneAddressIsBoundedAndCountedWhileOthersGetThrough)
 TEST_F(ServerTest, TodaysBoardGamesMakeTheDailyListAndTheListsComeAsJson) {
     const QDate today = QDateTime::currentDateTimeUtc().date();
     const auto day = static_cast<int32_t>(QDate(1970, 1, 1).daysTo(today));
-    const quandrelo::GameRecord game = PlayToTheEnd(quandrelo::DailyBoardCode(2, 5, day), Taking::Largest);
-    const int32_t total = quandrelo::ReplayGameRecord(game).Result->Total;
+    // Today's board changes every day, and a simple game on it may end below
+    // nothing, which no game sends: the first number of block types whose
+    // game scores.
+    quandrelo::GameRecord game;
+    int32_t total = 0;
+    for (const int types : {5, 4, 6, 3, 7}) {
+        game = PlayToTheEnd(quandrelo::DailyBoardCode(2, static_cast<uint8_t>(types), day), Taking::Largest);
+        total = quandrelo::ReplayGameRecord(game).Result->Total;
+        if (total > 0) break;
+    }
     ASSERT_GT(total, 0);
     const QByteArray score = quandrelo::BuildScoreRecord(2, "Daily Player", "", total);
     Send(score);
@@ -285,7 +293,7 @@ TEST_F(ServerTest, TodaysBoardGamesMakeTheDailyListAndTheListsComeAsJson) {
     EXPECT_EQ(first["name"].toString(), "Daily Player");
     EXPECT_EQ(first["score"].toInteger(), total);
     EXPECT_EQ(first["board"].toString().toStdString(), quandrelo::FormatBoardCode(game.Code));
-    EXPECT_EQ(first["blockTypes"].toInt(), 5);
+    EXPECT_EQ(first["blockTypes"].toInt(), game.Code.BlockTypes);
 
     const QJsonArray every = QJsonDocument::fromJson(Fetch("/top50.json?size=2").Body.toUtf8())["scores"].toArray();
     ASSERT_EQ(every.size(), 2);
