@@ -21,7 +21,7 @@ void BestLineSearch::Follow(const GameState& state) {
         onSearchThreadStart_);
 }
 
-std::optional<SolverLine> BestLineSearch::Finish(const GameState& state) {
+std::optional<SolverLine> BestLineSearch::StopAndTakeBestLine(const GameState& state) {
     if (!search_ || searching_ != state.Record.Code) return std::nullopt;
     std::optional<SolverLine> best = search_->BestSoFar();
     search_.reset();
@@ -32,6 +32,8 @@ std::optional<SolverLine> BestLineSearch::Finish(const GameState& state) {
     }
     return best;
 }
+
+void BestLineSearch::Stop() { search_.reset(); }
 
 bool BestLineSearch::HasLine() const { return search_ && search_->BestSoFar().has_value(); }
 

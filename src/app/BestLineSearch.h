@@ -28,9 +28,13 @@ public:
     // After each event: a board that came into play is searched from its
     // start; a search whose board left play stops.
     void Follow(const GameState& state);
-    // Stops the search on the board in play and returns its best line, if
-    // that board was searched.
-    std::optional<SolverLine> Finish(const GameState& state);
+    // Stops the search on the board in play, joining its thread, and returns
+    // its best line, if that board was searched.
+    std::optional<SolverLine> StopAndTakeBestLine(const GameState& state);
+    // Stops any search, joining its thread: the program is closing.
+    void Stop();
+    // True while a search runs on a thread of its own.
+    bool Searching() const { return search_ != nullptr; }
     // True once the search on the board in play has a line to offer.
     bool HasLine() const;
     // The best line the last finished search found, as a record to watch.

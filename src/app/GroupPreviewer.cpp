@@ -11,6 +11,7 @@ GroupPreviewer::GroupPreviewer(const Game& game, QtBoardView& view, bool wanted)
 
 void GroupPreviewer::RestOn(int column, int row) {
     restingOn_ = std::make_pair(column, row);
+    hint_.reset();
     ShowAgain();
 }
 
@@ -19,9 +20,17 @@ void GroupPreviewer::LeaveBoard() {
     Hide();
 }
 
-void GroupPreviewer::Hide() { view_.HideGroupPreview(); }
+void GroupPreviewer::Hide() {
+    hint_.reset();
+    view_.HideGroupPreview();
+}
 
 void GroupPreviewer::ShowAgain() {
+    if (hint_ && hint_->Board == game_.State().Board) {
+        ShowHint(hint_->Column, hint_->Row);
+        return;
+    }
+    hint_.reset();
     const auto group = wanted_ && restingOn_ ? game_.PreviewGroup(restingOn_->first, restingOn_->second) : std::nullopt;
     if (group)
         view_.ShowGroupPreview(*group, restingOn_->first, restingOn_->second);
@@ -30,6 +39,7 @@ void GroupPreviewer::ShowAgain() {
 }
 
 void GroupPreviewer::ShowHint(int column, int row) {
+    hint_ = ShownHint{column, row, game_.State().Board};
     // A lone block scores nothing: its outline carries no points.
     const auto group = FindGroup(game_.State().Board, column, row);
     view_.ShowGroupPreview(group.value_or(GroupPreview{{{column, row}}, 0}), column, row);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "game/BoardGrid.h"
+
 namespace quandrelo {
 
 class Game;
@@ -25,7 +27,8 @@ public:
     // Outlines the group where the pointer rests on the board as it is now.
     void ShowAgain();
     // Outlines what a click on (column, row) would take, a lone block too,
-    // until the pointer moves to another cell or the board changes.
+    // until the pointer moves to another cell or the board changes: showing
+    // the preview again keeps it.
     void ShowHint(int column, int row);
 
     void SetWanted(bool wanted);
@@ -36,6 +39,13 @@ private:
     QtBoardView& view_;
     bool wanted_;
     std::optional<std::pair<int, int>> restingOn_;
+    // The hint shown, with the board it was found on.
+    struct ShownHint {
+        int Column;
+        int Row;
+        BoardGrid Board;
+    };
+    std::optional<ShownHint> hint_;
 };
 
 }  // namespace quandrelo

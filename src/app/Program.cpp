@@ -7,40 +7,14 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <chrono>
-
 #include "display/BoardSurface.h"
-#include "display/CodeEntryWindow.h"
 #include "game/BoardCode.h"
-#include "game/Hint.h"
 #include "online/AboutWindow.h"
 #include "online/CompeteSetupWindow.h"
 #include "records/StatisticsWindow.h"
 #include "sets/PlimSetBrowser.h"
 
 namespace quandrelo {
-
-namespace {
-
-// Days since 1970-01-01 in UTC: everyone's today's board is the same that day.
-int32_t TodayInUtc() {
-    using namespace std::chrono;
-    return static_cast<int32_t>(floor<days>(system_clock::now()).time_since_epoch().count());
-}
-
-QString BoardCodeRefusal(const QString& text) {
-    const BoardCodeReading reading = ParseBoardCode(text.toStdString());
-    return reading.Code ? QString() : QString::fromStdString(reading.Error);
-}
-
-// A record is taken when it can be read and every turn of it is legal.
-QString GameRecordRefusal(const QString& text) {
-    const GameRecordReading reading = ParseGameRecord(text.toStdString());
-    if (!reading.Record) return QString::fromStdString(reading.Error);
-    return QString::fromStdString(ReplayGameRecord(*reading.Record).Error);
-}
-
-}  // namespace
 
 Program::Program(ProgramFolders folders) : appPath_(std::move(folders.appPath)), dataPath_(std::move(folders.dataPath)) {
     ConnectWindows();
@@ -51,7 +25,7 @@ GamePorts Program::Ports() {
     ports.View = &view_;
     ports.Pauses = &pacer_;
     ports.Sounds = &sounds_;
-    ports.Results = &results_;
+    ports.Results = &commands_;
     ports.Online = &online_;
     ports.HighScores = &highScoreKeeper_;
     ports.Settings = &startSaves_;
@@ -62,10 +36,9 @@ GamePorts Program::Ports() {
     return ports;
 }
 
-// One connection for each signal: the game's own go to GameCommands, which
-// connects them itself.
+// One connection for each signal: those about the board go to GameCommands,
+// which connects them itself.
 void Program::ConnectWindows() {
-    connect(&window_, &MainWindow::CharacterTyped, this, &Program::OnCharacterTyped);
     connect(&window_, &MainWindow::Activated, this, &Program::OnActivated);
     connect(&window_, &MainWindow::CloseRequested, this, &Program::OnCloseRequested);
     connect(&window_, &MainWindow::ExitRequested, this, &Program::OnExitRequested);
@@ -79,18 +52,11 @@ void Program::ConnectWindows() {
     connect(&window_, &MainWindow::HowToPlayRequested, this, &Program::OnHowToPlayRequested);
     connect(&window_, &MainWindow::AboutRequested, this, &Program::OnAboutRequested);
     connect(&window_, &MainWindow::CopyBoardCodeRequested, this, &Program::OnCopyBoardCodeRequested);
-    connect(&window_, &MainWindow::PlayBoardRequested, this, &Program::OnPlayBoardRequested);
-    connect(&window_, &MainWindow::ReplayBoardRequested, this, &Program::OnReplayBoardRequested);
-    connect(&window_, &MainWindow::TodaysBoardRequested, this, &Program::OnTodaysBoardRequested);
-    connect(&window_, &MainWindow::UndoRequested, this, &Program::OnUndoRequested);
-    connect(&window_, &MainWindow::RedoRequested, this, &Program::OnRedoRequested);
-    connect(&window_, &MainWindow::HintRequested, this, &Program::OnHintRequested);
-    connect(&window_, &MainWindow::WatchGameRequested, this, &Program::OnWatchGameRequested);
 
-    connect(&results_, &GameOverWindow::NewGameRequested, this, &Program::OnNewGameFromDialog);
+    connect(&results_, &GameOverWindow::NewGameRequested, &commands_, &GameCommands::NewGameFromDialog);
     connect(&results_, &GameOverWindow::CopyRecordRequested, this, &Program::OnCopyRecordRequested);
-    connect(&results_, &GameOverWindow::WatchBestLineRequested, this, &Program::OnWatchBestLineRequested);
-    connect(&highScoreKeeper_, &HighScoreKeeper::NewGameRequested, this, &Program::OnNewGameFromDialog);
+    connect(&results_, &GameOverWindow::WatchBestLineRequested, &commands_, &GameCommands::WatchBestLine);
+    connect(&highScoreKeeper_, &HighScoreKeeper::NewGameRequested, &commands_, &GameCommands::NewGameFromDialog);
     // The table may show another size; the page is always that of the options.
     connect(&highScoreKeeper_, &HighScoreKeeper::WorldTop50Requested, this, &Program::OnWorldTop50Requested);
     connect(&highScoreKeeper_, &HighScoreKeeper::OnlineOptionsRequested, this, &Program::OnOnlineOptionsRequested);
@@ -113,19 +79,12 @@ void Program::Start() {
     // wait until the window has shown the board.
     QTimer::singleShot(kStartSaveDelayMs, &window_, [this] {
         startSaves_.Release();
-        bestLine_.Follow(state_);
+        commands_.FollowTheBoard();
     });
     // The server's name is looked up long before the first game can end, but
     // once the event loop runs: the lookup's thread and name service are no
     // reason to keep the window waiting.
     QTimer::singleShot(0, &window_, [this] { online_.ResolveServerAhead(); });
-}
-
-void Program::OnCharacterTyped(QChar character) {
-    // A key on a game being watched takes the board over, and is no command.
-    if (watcher_.Stop()) return;
-    typedCommands_.HandleTypedKey(character.unicode());
-    commands_.FollowTheBoard();
 }
 
 void Program::OnActivated() {
@@ -136,22 +95,26 @@ void Program::OnActivated() {
     view_.DrawBoard();
 }
 
+// A watch runs this in its own event loop: the watch ends first and hands its
+// board over, and the save comes last, once nothing is left to change it.
 void Program::OnCloseRequested() {
     // Boards being regenerated give the player's sound mode back first, so
     // that the save stores it and not the silence of the regeneration.
     typedCommands_.StopRegenerating();
-    watcher_.Stop();
-    startSaves_.Release();
-    settings_.SaveSettings();
-    QCoreApplication::exit(0);
+    commands_.EndForClosing([this] {
+        startSaves_.Release();
+        settings_.SaveSettings();
+        QCoreApplication::exit(0);
+    });
 }
 
 void Program::OnExitRequested() {
     // E&xit leaves without saving, but the start's own save is not skipped.
     typedCommands_.StopRegenerating();
-    watcher_.Stop();
-    startSaves_.Release();
-    QCoreApplication::exit(0);
+    commands_.EndForClosing([this] {
+        startSaves_.Release();
+        QCoreApplication::exit(0);
+    });
 }
 
 // The set chosen becomes current, its background stretched over the board in
@@ -174,10 +137,8 @@ void Program::OnPlimSetBrowserRequested() {
     browser.exec();
 }
 
-void Program::OnHighScoresRequested() {
-    highScoreKeeper_.ShowHighScoresTable();  // its New Game starts the next game
-    commands_.FollowTheBoard();
-}
+// Its New Game starts the next game through the commands.
+void Program::OnHighScoresRequested() { highScoreKeeper_.ShowHighScoresTable(); }
 
 void Program::OnStatisticsRequested() { ShowStatistics(counters_, state_, settings_, messages_, &window_); }
 
@@ -198,8 +159,6 @@ void Program::OnAboutRequested() {
     about.exec();
 }
 
-void Program::OnNewGameFromDialog() { game_.NewGame(); }
-
 void Program::OnOnlineOptionsRequested() {
     QWidget* table = QApplication::activeModalWidget();
     ShowCompetitionSetupOver(table ? table : &window_);
@@ -209,94 +168,7 @@ void Program::OnCopyBoardCodeRequested() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(FormatBoardCode(state_.Record.Code)));
 }
 
-void Program::OnPlayBoardRequested() {
-    CodeEntryWindow entry(QStringLiteral("frmPlayBoard"), QStringLiteral("Play Board"),
-                          QStringLiteral("Type or paste a board code:"), CodeEntryWindow::Box::OneLine,
-                          BoardCodeRefusal, &window_);
-    if (entry.exec() != QDialog::Accepted) return;
-    if (const auto code = ParseBoardCode(entry.Text().toStdString()).Code) game_.PlayBoard(*code);
-    commands_.FollowTheBoard();
-}
-
-void Program::OnReplayBoardRequested() {
-    game_.PlayBoard(state_.Record.Code);
-    commands_.FollowTheBoard();
-}
-
-void Program::OnTodaysBoardRequested() {
-    game_.PlayBoard(DailyBoardCode(state_.SizeOption, state_.BlockTypes, TodayInUtc()));
-    commands_.FollowTheBoard();
-}
-
-void Program::OnUndoRequested() {
-    if (watcher_.Stop()) return;
-    game_.Undo();
-    preview_.ShowAgain();
-}
-
-void Program::OnRedoRequested() {
-    if (watcher_.Stop()) return;
-    preview_.Hide();
-    game_.Redo();  // a turn: it may end the game
-    commands_.FollowTheBoard();
-}
-
-void Program::OnHintRequested() {
-    if (watcher_.Stop()) return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const auto move = SuggestMove(state_, clock_);
-    QApplication::restoreOverrideCursor();
-    if (!move) {
-        messages_.ShowMessage("No move is left: the game is over.", "", MessageButtons::Ok);
-        return;
-    }
-    game_.HintGiven();
-    preview_.ShowHint(move->Column, move->Row);
-}
-
-void Program::OnWatchGameRequested() {
-    CodeEntryWindow entry(QStringLiteral("frmWatchGame"), QStringLiteral("Watch a Game"),
-                          QStringLiteral("Paste a game record:"), CodeEntryWindow::Box::Several, GameRecordRefusal,
-                          &window_);
-    if (entry.exec() != QDialog::Accepted) return;
-    if (const auto record = ParseGameRecord(entry.Text().toStdString()).Record) Watch(*record);
-}
-
 void Program::OnCopyRecordRequested(const QString& record) { QGuiApplication::clipboard()->setText(record); }
-
-void Program::OnWatchBestLineRequested() {
-    if (const auto line = bestLine_.LastLine()) WatchOnceNoWindowIsOpen(*line);
-}
-
-void Program::WatchOnceNoWindowIsOpen(const GameRecord& record) {
-    // The results window closes first, and the game's end goes on: the
-    // high-score entry and table may follow, each running an event loop of
-    // its own. A watch started inside one would keep it from returning until
-    // the whole line had played, so it waits until the turn that ended the
-    // game is over: a window that has just closed may still be running its
-    // loop, and between two of them none is open.
-    QTimer::singleShot(kWatchRetryMs, this, [this, record] {
-        if (game_.TurnInProgress() || QApplication::activeModalWidget())
-            WatchOnceNoWindowIsOpen(record);
-        else
-            Watch(record);
-    });
-}
-
-void Program::Watch(const GameRecord& record) {
-    preview_.Hide();
-    const GameWatcher::Outcome outcome = watcher_.Watch(record);
-    if (!outcome.Refusal.empty()) messages_.ShowMessage(outcome.Refusal, "", MessageButtons::Ok);
-    window_.SyncMenuMarks();
-    commands_.FollowTheBoard();
-}
-
-ResultsNotes Program::NotesForResults() {
-    ResultsNotes notes;
-    notes.Record = QString::fromStdString(FormatGameRecord(state_.Record));
-    if (const auto best = bestLine_.Finish(state_)) notes.BestTotal = best->Total;
-    return notes;
-}
 
 // The set named by Options::PlimSetName becomes current: its pictures go to
 // the work surfaces. The background is stretched by whoever knows the board's

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include "app/BestLineSearch.h"
 #include "app/GameCommands.h"
 #include "app/GroupPreviewer.h"
 #include "app/StartupSaves.h"
@@ -14,7 +13,6 @@
 #include "display/QtCommandWindows.h"
 #include "display/WorkSurfaces.h"
 #include "game/Game.h"
-#include "game/GameWatcher.h"
 #include "game/TypedCommands.h"
 #include "online/OnlineScoreSubmission.h"
 #include "online/UdpDatagramSender.h"
@@ -47,11 +45,11 @@ namespace quandrelo {
 // Everything is handed what it needs as it is built.
 //
 // Each signal of the main window has one handler, which runs the steps of its
-// event in order: the game's own in GameCommands, the rest here (On...).
-class Program final : public QObject, private ResultsNotesSource {
+// event in order: the commands on the board in GameCommands, the rest here
+// (On...).
+class Program final : public QObject {
 public:
     static constexpr int kStartSaveDelayMs = 150;
-    static constexpr int kWatchRetryMs = 50;
 
     // `folders`: AppPath and the folder of plimsets/ and ttemp/.
     explicit Program(ProgramFolders folders);
@@ -63,10 +61,10 @@ public:
     // For tests that play the program as a player would.
     MainWindow& Window() { return window_; }
     GameState& State() { return state_; }
-    const BestLineSearch& BestLine() const { return bestLine_; }
+    const LifetimeCounters& Counters() const { return counters_; }
+    const BestLineSearch& BestLine() const { return commands_.BestLine(); }
     EventLoopWaiter& TurnWaits() { return turnWaiter_; }
 
-    void OnCharacterTyped(QChar character);
     void OnActivated();
     void OnCloseRequested();
     void OnExitRequested();
@@ -79,28 +77,14 @@ public:
     void OnTodaysTop50Requested();
     void OnHowToPlayRequested();
     void OnAboutRequested();
-    // New Game on the results window or the high-score table.
-    void OnNewGameFromDialog();
     // Online Options on the high-score table, which is still open.
     void OnOnlineOptionsRequested();
     void OnCopyBoardCodeRequested();
-    void OnPlayBoardRequested();
-    void OnReplayBoardRequested();
-    void OnTodaysBoardRequested();
-    void OnUndoRequested();
-    void OnRedoRequested();
-    void OnHintRequested();
-    void OnWatchGameRequested();
-    // The results window's buttons.
+    // Copy Game Record on the results window.
     void OnCopyRecordRequested(const QString& record);
-    void OnWatchBestLineRequested();
 
 private:
     GamePorts Ports();
-    ResultsNotes NotesForResults() override;
-    // Plays `record` for the player to watch, and says why when it cannot.
-    void Watch(const GameRecord& record);
-    void WatchOnceNoWindowIsOpen(const GameRecord& record);
     void ConnectWindows();
     void LoadPlimSet();
     void ShowCompetitionSetupOver(QWidget* owner);
@@ -142,23 +126,22 @@ private:
     OnlineScoreSubmission online_{state_, options_, onlineAddresses_, datagrams_, messages_};
     HighScoreKeeper highScoreKeeper_{state_, options_, highScores_, settings_, sounds_, &window_};
     PlimSetLoader plimSets_{dataPath_, options_, window_, setFiles_};
-    GameOverWindow results_{sounds_, *this, &window_};
+    // Its notes come from the commands, which show it at the game's end.
+    GameOverWindow results_{sounds_, commands_, &window_};
     ComfortSettings comforts_{store_, settings_};
     FirstRun firstRun_{store_, appPath_, dataPath_, options_, messages_, opener_};
 
     Game game_{state_, options_, counters_, highScores_, Ports()};
-    // Records played back for watching, and the best line searched for while
-    // the player plays.
-    GameWatcher watcher_{game_, turnWaiter_};
-    BestLineSearch bestLine_{clock_, LowerThisThreadsPriority};
 
-    // What the player's play does, the group preview with it.
-    GroupPreviewer preview_{game_, view_, false};
-    GameCommands commands_{window_, game_, preview_, comforts_, watcher_, bestLine_};
-
-    // The typed commands and the links to pages, mail and help.
+    // The typed commands, the group preview, and every command on the board
+    // with them: the watches and the best line searched while the player plays.
     QtCommandWindows commandWindows_{view_, window_.Board(), surfaces_, &window_};
     TypedCommands typedCommands_{game_, options_, counters_, {&view_, &commandWindows_, &commandWindows_, &commandWindows_}};
+    GroupPreviewer preview_{game_, view_, false};
+    GameCommands commands_{{window_, game_, typedCommands_, preview_, comforts_, results_, turnWaiter_, clock_, messages_,
+                            LowerThisThreadsPriority}};
+
+    // The links to pages, mail and help.
     WebLinks links_{state_, onlineAddresses_, opener_, appPath_};
 };
 

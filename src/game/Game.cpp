@@ -30,9 +30,16 @@ constexpr int kNeighbourRow[4] = {0, 0, -1, 1};
 Game::Game(GameState& state, Options& options, LifetimeCounters& counters, HighScoreTable& highScores, GamePorts ports)
     : state_(state), options_(options), lifetime_(counters), highScores_(highScores), ports_(ports) {}
 
-void Game::NewGame() {
+bool Game::NewGame(const GameStart& start) {
+    if (start.Code) {
+        const BoardCode& code = *start.Code;
+        if (!IsPlayable(code) || !CheckResolution(code.SizeOption)) return false;
+        state_.SizeOption = code.SizeOption;
+        ApplySizeOption();
+        state_.BlockTypes = code.BlockTypes;
+    }
     // A watched game plays on counters nobody keeps.
-    state_.Watching = std::exchange(watchNext_, false);
+    state_.Watching = start.Watched;
     counters_ = state_.Watching ? &unkept_ : &lifetime_;
     state_.GameInProgress = true;
     if (!state_.Regenerating) counters_->GamesStarted = SaturatingAdd(counters_->GamesStarted, 1);
@@ -48,30 +55,19 @@ void Game::NewGame() {
     }
     ports_.View->SizeBoardWindow();
     ports_.View->ScaleBackground();
-    FillBoard();
+    FillBoard(start.Code);
     ports_.Sounds->PlaySoundEvent("newgame");
+    return true;
 }
 
-void Game::FillBoard() {
-    BoardCode code = nextCode_.value_or(BoardCode{});
-    const bool asked = nextCode_ && code.SizeOption == state_.SizeOption && code.BlockTypes == state_.BlockTypes;
-    nextCode_.reset();
-    if (!asked) code = RandomBoardCode(state_.SizeOption, state_.BlockTypes, *ports_.Random);
-    state_.Board = MakeBoard(code);
-    state_.Record = GameRecord{code, {}};
+void Game::FillBoard(const std::optional<BoardCode>& code) {
+    const bool fits = code && code->SizeOption == state_.SizeOption && code->BlockTypes == state_.BlockTypes;
+    const BoardCode dealt = fits ? *code : RandomBoardCode(state_.SizeOption, state_.BlockTypes, *ports_.Random);
+    state_.Board = MakeBoard(dealt);
+    state_.Record = GameRecord{dealt, {}};
     state_.Assisted = false;
     state_.History.Clear();
     if (!state_.Regenerating) ports_.View->DrawBoard();
-}
-
-bool Game::PlayBoard(const BoardCode& code) {
-    if (!IsPlayable(code) || !CheckResolution(code.SizeOption)) return false;
-    state_.SizeOption = code.SizeOption;
-    ApplySizeOption();
-    state_.BlockTypes = code.BlockTypes;
-    nextCode_ = code;
-    NewGame();
-    return true;
 }
 
 void Game::ApplySizeOption() {
@@ -168,13 +164,6 @@ void Game::PlayTurn(int column, int row, bool replayed) {
     ShiftColumns();
     ports_.View->DrawBoard();
     CheckGameEnd();
-}
-
-bool Game::StartWatching(const BoardCode& code) {
-    watchNext_ = true;
-    const bool started = PlayBoard(code);
-    watchNext_ = false;
-    return started;
 }
 
 void Game::TakeOver() {

@@ -12,6 +12,13 @@
 
 namespace quandrelo {
 
+// What a new game starts from: the board of a code (a fresh code when there is
+// none), played by the player or watched while a record plays on it.
+struct GameStart {
+    std::optional<BoardCode> Code;
+    bool Watched = false;
+};
+
 // The rules of the game: new game, the turn, settling and the game end. It
 // works on program-wide records it does not own and reaches everything else
 // through its ports; it never calls into Qt.
@@ -19,16 +26,17 @@ class Game {
 public:
     Game(GameState& state, Options& options, LifetimeCounters& counters, HighScoreTable& highScores, GamePorts ports);
 
-    // Starts a new game with the current SizeOption and BlockTypes, on a
-    // board dealt from a fresh code.
-    void NewGame();
-    // A new board from a fresh code (or the code PlayBoard asked for).
-    void FillBoard();
-    // Starts a new game on the board of `code`, whose size and block types
-    // become the options as if chosen from the menu. False, with nothing
-    // changed, when the code names no playable board or the screen is too
-    // narrow for its size (the player has been told).
-    bool PlayBoard(const BoardCode& code);
+    // Starts a new game. Without a code, with the current SizeOption and
+    // BlockTypes on a board dealt from a fresh code. With one, on its board,
+    // whose size and block types become the options as if chosen from the
+    // menu; false, with nothing changed, when the code names no playable
+    // board or the screen is too narrow for its size (the player has been
+    // told). A watched game scores nothing and counts nothing, and ends in no
+    // table.
+    bool NewGame(const GameStart& start = {});
+    // Deals a new board from `code`, or from a fresh code when there is none
+    // or it is not of the current size and block types.
+    void FillBoard(const std::optional<BoardCode>& code = std::nullopt);
     // Sets BoardWidth and BoardHeight from SizeOption.
     void ApplySizeOption();
     // True when the screen is wide enough for `size`; otherwise the player has
@@ -46,9 +54,6 @@ public:
     // Plays the turn undone last again.
     bool Redo();
 
-    // Starts a game on `code` for the player to watch a record play: it
-    // scores nothing and counts nothing, and ends in no table.
-    bool StartWatching(const BoardCode& code);
     // The player takes a watched game over where it stands: from now on it
     // counts, as a started and assisted game.
     void TakeOver();
@@ -111,14 +116,11 @@ private:
     // What a watched game raises, thrown away with it.
     LifetimeCounters unkept_;
     LifetimeCounters* counters_ = &lifetime_;
-    bool watchNext_ = false;
     HighScoreTable& highScores_;
     GamePorts ports_;
     // Turns never overlap: a release that arrives while a turn is still being
     // played (say, from an event loop some window runs) is not a new turn.
     bool turnInProgress_ = false;
-    // The code the next board is dealt from, when PlayBoard asked for one.
-    std::optional<BoardCode> nextCode_;
 };
 
 }  // namespace quandrelo

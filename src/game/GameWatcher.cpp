@@ -7,7 +7,7 @@ GameWatcher::Outcome GameWatcher::Watch(const GameRecord& record) {
     if (watching_) return {false, {}};
     const Replay check = ReplayGameRecord(record);
     if (!check.Legal()) return {false, check.Error};
-    if (!game_.StartWatching(record.Code)) return {false, {}};
+    if (!game_.NewGame(GameStart{record.Code, true})) return {false, {}};
 
     watching_ = true;
     stopRequested_ = false;

@@ -29,7 +29,7 @@ TEST(BestLineSearchTest, TheLineFoundReplaysToItsTotalOnTheBoardPlayed) {
     search.Follow(state);
     QTRY_VERIFY_WITH_TIMEOUT(search.HasLine(), 60000);
 
-    const auto best = search.Finish(state);
+    const auto best = search.StopAndTakeBestLine(state);
     ASSERT_TRUE(best.has_value());
     const auto line = search.LastLine();
     ASSERT_TRUE(line.has_value());
@@ -48,7 +48,7 @@ TEST(BestLineSearchTest, OnlyTheBoardInPlayIsSearchedAndAWatchedOrEndedGameIsNot
     // Another board came into play: the first one's search is gone.
     const GameState other = InPlay(DailyBoardCode(1, 4, 20001));
     search.Follow(other);
-    EXPECT_FALSE(search.Finish(state).has_value());
+    EXPECT_FALSE(search.StopAndTakeBestLine(state).has_value());
 
     for (const auto& [what, change] : {std::pair<const char*, void (*)(GameState&)>{
                                            "watched", [](GameState& s) { s.Watching = true; }},
@@ -58,7 +58,7 @@ TEST(BestLineSearchTest, OnlyTheBoardInPlayIsSearchedAndAWatchedOrEndedGameIsNot
         change(changed);
         search.Follow(changed);
         EXPECT_FALSE(search.HasLine());
-        EXPECT_FALSE(search.Finish(changed).has_value());
+        EXPECT_FALSE(search.StopAndTakeBestLine(changed).has_value());
     }
 }
 

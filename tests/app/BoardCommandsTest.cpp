@@ -224,10 +224,14 @@ TEST_F(BoardCommandsTest, AWatchedGameStopsAtAClickAndLeavesTheBoardToThePlayer)
     EXPECT_TRUE(State().Assisted);
 }
 
-TEST_F(BoardCommandsTest, ClosingTheWindowDuringAWatchEndsIt) {
+// Closing the window while a record plays runs inside the watch's wait: the
+// watch ends first and hands its board over, the save comes last and stores
+// that, and no search starts on the way out.
+TEST_F(BoardCommandsTest, ClosingTheWindowDuringAWatchEndsItSavesLastAndStartsNoSearch) {
     Start();
     PlayAGroup();
     const GameRecord record = State().Record;
+    const int32_t startedBefore = program->Counters().GamesStarted;
     WhenModalOpens(program->Window(), QStringLiteral("frmWatchGame"), [&](QDialog& entry) {
         entry.findChild<QPlainTextEdit*>(QStringLiteral("txtCode"))
             ->setPlainText(QString::fromStdString(FormatGameRecord(record)));
@@ -246,6 +250,11 @@ TEST_F(BoardCommandsTest, ClosingTheWindowDuringAWatchEndsIt) {
     EXPECT_TRUE(closedDuringTheWatch);
     EXPECT_FALSE(State().Watching);
     EXPECT_TRUE(State().Record.Turns.empty());
+    EXPECT_TRUE(State().Assisted);
+    EXPECT_EQ(program->Counters().GamesStarted, startedBefore + 1);  // the board was handed over
+    SettingsStore store(SettingsStore::DefaultFilePath());
+    EXPECT_EQ(store.Read(u"Stats", u"GamesStarted", {}).toInt(), startedBefore + 1) << "saved before the hand-over";
+    EXPECT_FALSE(program->BestLine().Searching());
 }
 
 // While the game is played the best line is searched; the results report it

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-#include "app/BestLineSearch.h"
 #include "app/GameCommands.h"
 #include "app/GroupPreviewer.h"
 #include "display/BoardGeometry.h"
@@ -20,6 +19,7 @@
 #include "display/QtBoardView.h"
 #include "display/WorkSurfaces.h"
 #include "game/GameWatcher.h"
+#include "game/TypedCommands.h"
 #include "platform/SettingsStore.h"
 #include "platform/SteadyClock.h"
 #include "records/ComfortSettings.h"
@@ -58,6 +58,15 @@ public:
     void StopWaiting() override {}
 };
 
+// The typed commands' windows, pump and clock, doing nothing.
+class QuietCommandPorts final : public CommandWindows, public EventPump, public Clock {
+public:
+    void PrintNotice(std::string_view) override {}
+    void ShowBlockCounts(const BlockCounts&) override {}
+    void RunPendingEvents() override {}
+    int64_t Milliseconds() override { return 0; }
+};
+
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
@@ -71,8 +80,10 @@ protected:
         // the rest is recorded.
         previewView = std::make_unique<QtBoardView>(state, surfaces, window->Board());
         preview = std::make_unique<GroupPreviewer>(*game, *previewView, true);
-        watcher = std::make_unique<GameWatcher>(*game, waiter);
-        commands = std::make_unique<GameCommands>(*window, *game, *preview, comforts, *watcher, bestLine);
+        typedCommands = std::make_unique<TypedCommands>(
+            *game, options, counters, TypedCommandPorts{&view, &commandPorts, &commandPorts, &commandPorts});
+        commands = std::make_unique<GameCommands>(GameCommands::Parts{
+            *window, *game, *typedCommands, *preview, comforts, fake, waiter, clock, fake, {}});
         QObject::connect(window.get(), &MainWindow::PlimSetChosen, [this](const QString& name) {
             options.PlimSetName = name.toStdString();
             ++plimSetLoads;
@@ -160,8 +171,8 @@ protected:
     std::unique_ptr<GroupPreviewer> preview;
     NoWaits waiter;
     SteadyClock clock;
-    BestLineSearch bestLine{clock};
-    std::unique_ptr<GameWatcher> watcher;
+    QuietCommandPorts commandPorts;
+    std::unique_ptr<TypedCommands> typedCommands;
     std::unique_ptr<GameCommands> commands;
     int plimSetLoads = 0;
     std::vector<std::string> requests;  // what the window reported, in order

@@ -28,7 +28,7 @@ public:
 // A whole game on the small board with three types, played by the player.
 GameRecord AFinishedGame(GameResult* result) {
     GameFixture player(1, 3);
-    player.game.PlayBoard(*ParseBoardCode("S3-0000-000V").Code);
+    player.game.NewGame(GameStart{*ParseBoardCode("S3-0000-000V").Code});
     PlayToTheEnd(player);
     *result = player.fake.results.back();
     return player.state.Record;

@@ -28,7 +28,7 @@ struct Snapshot {
 
 struct UndoRig {
     UndoRig() : fixture(1, 3) {
-        EXPECT_TRUE(fixture.game.PlayBoard(kBoardToUndo));
+        EXPECT_TRUE(fixture.game.NewGame(GameStart{kBoardToUndo}));
         fixture.fake.events.clear();
     }
     Snapshot Now() const {
@@ -160,7 +160,7 @@ TEST_F(UndoTest, anAssistedGameCountsButEntersNoTableAndIsNotSent) {
 TEST(PlayBoardTest, aCodesSizeAndTypesBecomeTheOptionsAndTheGameCountsOnce) {
     GameFixture fixture(2, 4);
     const BoardCode code = *ParseBoardCode("L6-0000-YK9J").Code;
-    EXPECT_TRUE(fixture.game.PlayBoard(code));
+    EXPECT_TRUE(fixture.game.NewGame(GameStart{code}));
     EXPECT_EQ(fixture.state.SizeOption, 3);
     EXPECT_EQ(fixture.state.BlockTypes, 6);
     EXPECT_EQ(fixture.state.BoardWidth, 24);
@@ -171,7 +171,7 @@ TEST(PlayBoardTest, aCodesSizeAndTypesBecomeTheOptionsAndTheGameCountsOnce) {
 
     // Played again from its start: the same board, another game.
     fixture.game.ClickCell(1, 16);
-    EXPECT_TRUE(fixture.game.PlayBoard(fixture.state.Record.Code));
+    EXPECT_TRUE(fixture.game.NewGame(GameStart{fixture.state.Record.Code}));
     EXPECT_EQ(fixture.state.Board, MakeBoard(code));
     EXPECT_EQ(fixture.state.Score, 0);
     EXPECT_EQ(fixture.counters.GamesStarted, 2);
@@ -182,12 +182,12 @@ TEST(PlayBoardTest, aBoardTheScreenCannotShowChangesNothing) {
     fixture.game.NewGame();
     fixture.fake.screenWidth = 1024;
     const GameRecord before = fixture.state.Record;
-    EXPECT_FALSE(fixture.game.PlayBoard(*ParseBoardCode("G5-0XDW-T5H1").Code));
+    EXPECT_FALSE(fixture.game.NewGame(GameStart{*ParseBoardCode("G5-0XDW-T5H1").Code}));
     EXPECT_EQ(fixture.fake.messages.size(), 1u);
     EXPECT_EQ(fixture.state.SizeOption, 2);
     EXPECT_EQ(fixture.state.BlockTypes, 4);
     EXPECT_EQ(fixture.state.Record, before);
-    EXPECT_FALSE(fixture.game.PlayBoard(BoardCode{6, 4, 0, std::nullopt}));
+    EXPECT_FALSE(fixture.game.NewGame(GameStart{BoardCode{6, 4, 0, std::nullopt}}));
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(ServerTest, ARealGameSentByTheGameArrivesCheckedAndTickedOnThePageTheGame
     quandrelo::GamePorts ports = silent.Ports();
     ports.Online = &submission;
     quandrelo::Game game(state, options, counters, highScores, ports);
-    ASSERT_TRUE(game.PlayBoard({1, 3, 777, std::nullopt}));
+    ASSERT_TRUE(game.NewGame(quandrelo::GameStart{quandrelo::BoardCode{1, 3, 777, std::nullopt}}));
     while (state.GameInProgress) {
         const auto turn = ChooseTurn(state.Board, state.OneBombs, Taking::Largest);
         ASSERT_TRUE(turn);
