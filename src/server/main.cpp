@@ -1,5 +1,6 @@
 // quandrelo-server: the competition server the game sends its scores to.
 
+#include "ProgramVersion.h"
 #include "server/CompetitionServer.h"
 #include "server/DescriptorLimit.h"
 #include "server/ServerLog.h"
@@ -9,6 +10,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <cstdio>
 
 using namespace quandrelo::server;
 
@@ -53,7 +56,9 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     DescribeOptions(parser);
+    parser.addOption({"version", "Print the version and the licence and exit."});
     parser.process(application);
+    if (parser.isSet("version")) return std::fputs(quandrelo::VersionText("quandrelo-server").c_str(), stdout) < 0;
     auto read = ReadServerOptions(parser);
     if (const auto* problem = std::get_if<QString>(&read)) return Fail(*problem, kExitUsage);
     ServerOptions& options = std::get<ServerOptions>(read);

@@ -25,6 +25,7 @@ constexpr std::string_view kUsage =
     "                   (default 1)\n"
     "  --json           print one JSON object on one line instead of text\n"
     "  -h, --help       print this and exit\n"
+    "  --version        print the version and the licence and exit\n"
     "\n"
     "Ctrl+C stops the search and prints the best line found so far.\n"
     "Exit status: 0 when a line was found, 2 for bad input (one line on\n"
@@ -59,6 +60,10 @@ std::variant<SolveRequest, std::string> ReadSolveArguments(const std::vector<std
         std::string_view argument = arguments[at];
         if (argument == "-h" || argument == "--help") {
             request.Help = true;
+            return request;
+        }
+        if (argument == "--version") {
+            request.Version = true;
             return request;
         }
         if (!argument.starts_with("-")) {

@@ -20,6 +20,7 @@ struct SolveRequest {
     int Threads = 1;
     bool Json = false;
     bool Help = false;
+    bool Version = false;
 };
 
 inline constexpr int kMaxSeconds = 86400;  // a day

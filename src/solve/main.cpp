@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "ProgramVersion.h"
 #include "solve/Analysis.h"
 #include "solve/SolveArguments.h"
 #include "platform/SteadyClock.h"
@@ -55,6 +56,10 @@ int Run(const std::vector<std::string_view>& arguments) {
     const SolveRequest& request = std::get<SolveRequest>(reading);
     if (request.Help) {
         Print(std::string(SolveUsage()));
+        return 0;
+    }
+    if (request.Version) {
+        Print(VersionText("quandrelo-solve"));
         return 0;
     }
     const auto found = FindPosition(request);
