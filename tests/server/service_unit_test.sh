@@ -20,7 +20,8 @@ unit="$prefix/lib/systemd/system/quandrelo-server.service"
 [[ -f "$unit" ]] || { echo "FAIL: the unit was not installed"; exit 1; }
 grep -q "^ExecStart=$prefix/bin/quandrelo-server " "$unit" || { echo "FAIL: the unit does not start the installed program"; exit 1; }
 
-systemd-analyze verify "$unit" || { echo "FAIL: systemd-analyze verify"; exit 1; }
+# verify also asks man for the unit's Documentation= page, which the component installs.
+MANPATH="$prefix/share/man" systemd-analyze verify "$unit" || { echo "FAIL: systemd-analyze verify"; exit 1; }
 
 review=$(systemd-analyze security --offline=yes "$unit" 2>&1)
 exposure=$(sed -n 's/.*Overall exposure level for quandrelo-server.service: \([0-9.]*\).*/\1/p' <<<"$review")
