@@ -12,13 +12,11 @@ void BestLineSearch::Follow(const GameState& state) {
     }
     if (search_ && searching_ == state.Record.Code) return;
     const BoardCode& code = state.Record.Code;
-    SolverOptions options;
-    options.Seconds = kSeconds;
     searching_ = code;
     search_.reset();
     search_ = std::make_unique<BackgroundSolver>(
-        SolverPosition{MakeBoard(code), code.SizeOption, code.BlockTypes, code.BlockTypes, 0}, options, clock_,
-        onSearchThreadStart_);
+        SolverPosition{MakeBoard(code), code.SizeOption, code.BlockTypes, code.BlockTypes, 0}, IdleSearchBudget::Options(), clock_,
+        onSearchThreadStart_, paused_);
 }
 
 std::optional<SolverLine> BestLineSearch::StopAndTakeBestLine(const GameState& state) {
@@ -36,6 +34,17 @@ std::optional<SolverLine> BestLineSearch::StopAndTakeBestLine(const GameState& s
 void BestLineSearch::Stop() { search_.reset(); }
 
 bool BestLineSearch::HasLine() const { return search_ && search_->BestSoFar().has_value(); }
+
+bool BestLineSearch::SearchDone() const { return search_ && search_->Finished(); }
+
+void BestLineSearch::SetPaused(bool paused) {
+    paused_ = paused;
+    if (!search_) return;
+    if (paused)
+        search_->Pause();
+    else
+        search_->Resume();
+}
 
 std::optional<GameRecord> BestLineSearch::LastLine() const { return lastLine_; }
 

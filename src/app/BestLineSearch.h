@@ -15,11 +15,12 @@ namespace quandrelo {
 // touches the screen.
 // When the game ends its best line is what the results window reports and
 // Watch Best Line plays. A watched game is not searched.
+//
+// A player thinking over a board should not keep a processor busy: each
+// board gets the budget of an idle search (IdleSearchBudget), and the search
+// waits while it is paused (the window is minimised or hidden).
 class BestLineSearch {
 public:
-    // Work enough to outlast any game; the game's end stops it anyway.
-    static constexpr double kSeconds = 600;
-
     // `onSearchThreadStart` runs first on each search's thread; the game
     // lowers its priority there.
     explicit BestLineSearch(Clock& clock, std::function<void()> onSearchThreadStart = {})
@@ -37,6 +38,11 @@ public:
     bool Searching() const { return search_ != nullptr; }
     // True once the search on the board in play has a line to offer.
     bool HasLine() const;
+    // True once the search on the board in play has spent its budget.
+    bool SearchDone() const;
+    // While paused, the search on the board in play, and any begun
+    // meanwhile, wait.
+    void SetPaused(bool paused);
     // The best line the last finished search found, as a record to watch.
     std::optional<GameRecord> LastLine() const;
 
@@ -45,6 +51,7 @@ private:
     std::function<void()> onSearchThreadStart_;
     std::unique_ptr<BackgroundSolver> search_;
     BoardCode searching_;
+    bool paused_ = false;
     std::optional<GameRecord> lastLine_;
 };
 

@@ -74,6 +74,8 @@ GameCommands::GameCommands(Parts parts)
     connect(&window_, &MainWindow::PointerOverCell, this,
             [this](int column, int row) { preview_.RestOn(column, row); });
     connect(&window_, &MainWindow::PointerLeftBoard, this, [this] { preview_.LeaveBoard(); });
+    // No one is looking at a board that is not on the screen: its search waits.
+    connect(&window_, &MainWindow::OnScreenChanged, this, [this](bool onScreen) { bestLine_.SetPaused(!onScreen); });
     connect(&window_, &MainWindow::GroupPreviewToggled, this, [this](bool on) {
         comforts_.SetGroupPreview(on);
         preview_.SetWanted(on);

@@ -9,12 +9,14 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "ProgramVersion.h"
 #include "display/BoardGeometry.h"
 #include "display/BoardSurface.h"
+#include "display/QtBoardView.h"
 #include "look/DefaultPictures.h"
 
 namespace quandrelo {
@@ -255,7 +257,34 @@ bool MainWindow::event(QEvent* event) {
         setWindowTitle(kCaption);
         emit Activated();
     }
-    return QMainWindow::event(event);
+    const bool result = QMainWindow::event(event);
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange: FollowOnScreen(); break;
+        default: break;
+    }
+    return result;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Window systems that unmap a window they do not show (another desktop,
+    // some minimising) say so only by its exposure.
+    if (watched == watchedHandle_ && event->type() == QEvent::Expose)
+        QMetaObject::invokeMethod(this, &MainWindow::FollowOnScreen, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FollowOnScreen() {
+    QWindow* handle = windowHandle();
+    if (handle && handle != watchedHandle_) {
+        handle->installEventFilter(this);
+        watchedHandle_ = handle;
+    }
+    const bool onScreen = isVisible() && !isMinimized() && (!handle || handle->isExposed());
+    if (onScreen == onScreen_) return;
+    onScreen_ = onScreen;
+    emit OnScreenChanged(onScreen);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -79,12 +79,16 @@ signals:
     void CharacterTyped(QChar character);
     // The window became the active one.
     void Activated();
+    // The window came onto the screen, or left it: minimised, hidden or no
+    // longer exposed anywhere.
+    void OnScreenChanged(bool onScreen);
     // The player closed the window (the program saves and ends); E&xit ends at once.
     void CloseRequested();
     void ExitRequested();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -103,6 +107,7 @@ private:
     void PlayCell(int column, int row);
     void FitToBoard();
     void RestorePlimSetMark();
+    void FollowOnScreen();
 
     const GameState& state_;
     const Options& options_;
@@ -113,6 +118,8 @@ private:
     std::optional<std::pair<int, int>> pointerCell_;
     PlimSetEntry checkedPlimSet_ = PlimSetEntry::Default;
     bool plimSetMarked_ = false;
+    bool onScreen_ = false;
+    QObject* watchedHandle_ = nullptr;
 };
 
 }  // namespace quandrelo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 
 #include "game/LineRecorder.h"
 
@@ -45,13 +47,30 @@ void BeamSearch::Offer(const SolverLine& line) {
     if (control_) control_->Offer(line);
 }
 
+void BeamSearch::StopWhenBeamsStopPaying(double minGain, double unconditionalSeconds) {
+    minGain_ = minGain;
+    unconditionalWork_ = SearchBudget::WorkFor(unconditionalSeconds);
+}
+
+bool BeamSearch::StoppedPaying(int32_t before) {
+    if (minGain_ <= 0 || budget_.Used() < unconditionalWork_) return false;
+    const double gain = static_cast<double>(best_->Total) - before;
+    if (gain >= minGain_ * std::max(1.0, std::abs(static_cast<double>(before))))
+        unpaidBeams_ = 0;
+    else
+        ++unpaidBeams_;
+    return unpaidBeams_ >= kUnpaidBeamsToStop;
+}
+
 void BeamSearch::Run() {
     double width = 1;
     while (!budget_.Over()) {
         const uint64_t before = budget_.Used();
+        const int32_t bestBefore = best_ ? best_->Total : INT32_MIN;
         // A beam that never had to leave a board out has tried every game:
         // no wider beam can find more.
         if (RunBeam(static_cast<size_t>(width)) == BeamEnd::TriedEverything) return;
+        if (bestBefore != INT32_MIN && StoppedPaying(bestBefore)) return;
         const double cost = static_cast<double>(std::max<uint64_t>(budget_.Used() - before, 1));
         const double left = static_cast<double>(budget_.Left());
         // Double while the next beam and one after it fit; then one last beam

@@ -21,6 +21,12 @@ class BeamSearch {
 public:
     BeamSearch(const SolverPosition& position, SearchBudget& budget, uint64_t seed, SolverControl* control);
 
+    // Ends the search early once `unpaidBeams` beams in a row after the first
+    // `unconditionalSeconds` of work each raised the best total by less than
+    // `minGain` of it: each beam costs about as much as all before it, so a
+    // beam that found little says the next would find little for twice the work.
+    void StopWhenBeamsStopPaying(double minGain, double unconditionalSeconds);
+
     // Takes a line found some other way when it beats the best so far.
     void Offer(const SolverLine& line);
     void Run();
@@ -50,9 +56,12 @@ private:
         Move Click;
     };
     static constexpr uint32_t kNoNode = UINT32_MAX;
+    static constexpr int kUnpaidBeamsToStop = 2;
 
     enum class BeamEnd { TriedEverything, LeftBoardsOut, OutOfBudget };
     BeamEnd RunBeam(size_t width);
+    // Counts a beam that ended with `before` the best total as it began.
+    bool StoppedPaying(int32_t before);
     void Expand(uint32_t index);
     void KeepBest(size_t width);
     // Clicks worth trying in `game`, whose groups groups_ holds.
@@ -65,6 +74,9 @@ private:
     SplitMix64 random_;
     SolverControl* control_;
     std::optional<SolverLine> best_;
+    double minGain_ = 0;
+    uint64_t unconditionalWork_ = 0;
+    int unpaidBeams_ = 0;
 
     std::vector<Entry> beam_, next_;
     std::vector<Candidate> candidates_;

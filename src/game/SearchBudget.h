@@ -22,12 +22,14 @@ public:
     static constexpr double kClockCapFactor = 1.5;
     static constexpr int64_t kClockCapSlackMs = 50;
 
-    SearchBudget(double seconds, Clock& clock, SolverControl* control)
-        : limit_(static_cast<uint64_t>(std::max(0.0, seconds) * kWorkPerSecond)),
+    SearchBudget(double seconds, Clock& clock, SolverControl* control, double clockCapFactor = kClockCapFactor)
+        : limit_(WorkFor(seconds)),
           clock_(clock),
           control_(control),
-          deadline_(clock.Milliseconds() + static_cast<int64_t>(std::max(0.0, seconds) * 1000 * kClockCapFactor) +
+          deadline_(clock.Milliseconds() + static_cast<int64_t>(std::max(0.0, seconds) * 1000 * clockCapFactor) +
                     kClockCapSlackMs) {}
+
+    static uint64_t WorkFor(double seconds) { return static_cast<uint64_t>(std::max(0.0, seconds) * kWorkPerSecond); }
 
     void Spend(uint64_t work) { used_ += work; }
     uint64_t Used() const { return used_; }
@@ -35,6 +37,12 @@ public:
 
     bool Over() {
         if (over_) return true;
+        if (control_ && control_->Paused()) {
+            // Time spent paused is no time searched: the clock's cap moves on by it.
+            const int64_t pausedAt = clock_.Milliseconds();
+            control_->WaitWhilePaused();
+            deadline_ += clock_.Milliseconds() - pausedAt;
+        }
         if (used_ >= limit_ || (control_ && control_->StopRequested())) return over_ = true;
         if (++calls_ % kCallsPerClockRead == 0 && clock_.Milliseconds() > deadline_) return over_ = true;
         return false;

@@ -9,6 +9,28 @@
 
 namespace quandrelo {
 
+void SolverControl::RequestStop() {
+    std::lock_guard lock(pauseMutex_);
+    stop_.store(true, std::memory_order_relaxed);
+    unpaused_.notify_all();
+}
+
+void SolverControl::Pause() {
+    std::lock_guard lock(pauseMutex_);
+    paused_.store(true, std::memory_order_relaxed);
+}
+
+void SolverControl::Resume() {
+    std::lock_guard lock(pauseMutex_);
+    paused_.store(false, std::memory_order_relaxed);
+    unpaused_.notify_all();
+}
+
+void SolverControl::WaitWhilePaused() {
+    std::unique_lock lock(pauseMutex_);
+    unpaused_.wait(lock, [this] { return !Paused() || StopRequested(); });
+}
+
 std::optional<SolverLine> SolverControl::BestSoFar() const {
     std::lock_guard lock(mutex_);
     return best_;
@@ -30,8 +52,9 @@ namespace {
 
 SolverLine SearchOnce(const SolverPosition& position, const SolverOptions& options, uint64_t seed, Clock& clock,
                       SolverControl* control) {
-    SearchBudget budget(options.Seconds, clock, control);
+    SearchBudget budget(options.Seconds, clock, control, options.ClockCapFactor);
     BeamSearch search(position, budget, seed, control);
+    search.StopWhenBeamsStopPaying(options.MinGainPerBeam, options.UnconditionalSeconds);
     // Never worse than the plainest play, even when stopped at once.
     search.Offer(PlayLargestGroupFirst(position));
     search.Run();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -30,14 +31,31 @@ struct SolverOptions {
     uint64_t Seed = 1;
     // Searches run side by side, each with its own seed and the whole time.
     int Threads = 1;
+    // Stop before the time is up once wider beams stop paying: when
+    // `UnpaidBeams` beams in a row, after the first `UnconditionalSeconds` of
+    // work, each raised the best total by less than this share of it. 0 uses
+    // the whole time.
+    double MinGainPerBeam = 0;
+    double UnconditionalSeconds = 0;
+    // How much longer than `Seconds` the clock lets a search run before it
+    // cuts it short; a search that may run slowly at a low priority sets it high.
+    double ClockCapFactor = 1.5;
 };
 
 // Lets other threads follow a search and stop it. The search publishes every
 // line better than the last; any thread may ask for the best so far.
 class SolverControl {
 public:
-    void RequestStop() { stop_.store(true, std::memory_order_relaxed); }
+    void RequestStop();
     bool StopRequested() const { return stop_.load(std::memory_order_relaxed); }
+
+    // A paused search waits, using no processor time, until it is resumed or
+    // stopped; it keeps its place and its best line meanwhile.
+    void Pause();
+    void Resume();
+    bool Paused() const { return paused_.load(std::memory_order_relaxed); }
+    // Called by the search: returns once the search is not paused or is stopped.
+    void WaitWhilePaused();
 
     std::optional<SolverLine> BestSoFar() const;
     // Called on a search thread with each better line, under the control's
@@ -49,6 +67,9 @@ public:
 
 private:
     std::atomic<bool> stop_{false};
+    std::atomic<bool> paused_{false};
+    std::mutex pauseMutex_;
+    std::condition_variable unpaused_;
     mutable std::mutex mutex_;
     std::optional<SolverLine> best_;
     std::function<void(const SolverLine&)> onImprovement_;

@@ -515,6 +515,24 @@ TEST_F(MainWindowTest, ClosingAndExitAreReportedApart) {
     EXPECT_TRUE(fake.events.empty()) << "the window itself neither saves nor ends the program";
 }
 
+// The program pauses work no one can see while the window is off the screen.
+TEST_F(MainWindowTest, LeavingAndComingBackOntoTheScreenAreReported) {
+    std::vector<bool> onScreen;
+    QObject::connect(window.get(), &MainWindow::OnScreenChanged, [&](bool on) { onScreen.push_back(on); });
+    const auto reports = [&](std::vector<bool> expected) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen.size() >= expected.size(); }, 10000));
+        EXPECT_EQ(onScreen, expected);
+    };
+    window->show();
+    reports({true});
+    window->showMinimized();
+    reports({true, false});
+    window->showNormal();
+    reports({true, false, true});
+    window->hide();
+    reports({true, false, true, false});
+}
+
 // The comforts: the group under the pointer is outlined with its points, and
 // the keyboard plays as the mouse does. Wired as the program wires them.
 class ComfortsTest : public MainWindowTest {

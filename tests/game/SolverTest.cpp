@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
@@ -190,6 +191,43 @@ TEST(SolverTest, aBackgroundSearchOffersLegalLinesAndStopsWithItsOwner) {
     BackgroundSolver finishing(position, {kShortSearch, 1, 1}, clock);
     while (!finishing.Finished()) std::this_thread::yield();
     EXPECT_TRUE(ReplaysToItsTotal(position, *finishing.BestSoFar()));
+}
+
+// A paused search does nothing while a twin that is not paused runs to its
+// end; resumed, it ends with the twin's line. Stopping ends it while paused.
+TEST(SolverTest, aPausedSearchWaitsUntilResumedAndAStopEndsItWhilePaused) {
+    StoppedClock clock;
+    const SolverPosition position = DealtPosition(1, 4, 6);
+    const SolverOptions options{0.02, 1, 1};
+    BackgroundSolver paused(position, options, clock, {}, true);
+    BackgroundSolver twin(position, options, clock);
+    while (!twin.Finished()) std::this_thread::yield();
+    EXPECT_FALSE(paused.Finished());
+
+    paused.Resume();
+    while (!paused.Finished()) std::this_thread::yield();
+    EXPECT_EQ(paused.BestSoFar(), twin.BestSoFar());
+
+    BackgroundSolver stoppedWhilePaused(position, {60, 1, 1}, clock, {}, true);
+    stoppedWhilePaused.Stop();
+    while (!stoppedWhilePaused.Finished()) std::this_thread::yield();
+    EXPECT_TRUE(ReplaysToItsTotal(position, *stoppedWhilePaused.BestSoFar()));
+}
+
+// A search of ten minutes whose beams never pay enough ends after two beams
+// past its unconditional work, with a whole line.
+TEST(SolverTest, aSearchEndsEarlyOnceWiderBeamsStopPaying) {
+    StoppedClock clock;
+    const SolverPosition position = DealtPosition(2, 5, 7);
+    SolverOptions options{600, 1, 1};
+    options.MinGainPerBeam = 1e9;
+    options.UnconditionalSeconds = 0.001;
+    BackgroundSolver solver(position, options, clock);
+    // A guard only: the whole budget would take minutes.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!solver.Finished() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    ASSERT_TRUE(solver.Finished());
+    EXPECT_TRUE(ReplaysToItsTotal(position, *solver.BestSoFar()));
 }
 
 }  // namespace
