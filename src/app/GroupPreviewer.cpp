@@ -42,7 +42,7 @@ void GroupPreviewer::ShowHint(int column, int row) {
     hint_ = ShownHint{column, row, game_.State().Board};
     // A lone block scores nothing: its outline carries no points.
     const auto group = FindGroup(game_.State().Board, column, row);
-    view_.ShowGroupPreview(group.value_or(GroupPreview{{{column, row}}, 0}), column, row);
+    view_.ShowHint(group.value_or(GroupPreview{{{column, row}}, 0}), column, row);
 }
 
 void GroupPreviewer::SetWanted(bool wanted) {

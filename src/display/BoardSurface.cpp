@@ -57,16 +57,33 @@ void BoardSurface::Refresh() {
     PresentNow(kept_.rect());
 }
 
+namespace {
+
+// The board's texts lie over blocks of any colour: a thin dark rim keeps
+// them readable over light ones, and leaves their place, font and colour.
+void DrawOutlinedText(QPainter& painter, QPointF baseline, const QFont& font, const QColor& color,
+                      const QString& text) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QPainterPath glyphs;
+    glyphs.addText(baseline, font, text);
+    painter.strokePath(glyphs, QPen(QColor(0, 0, 0, 190), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(baseline, text);
+    painter.restore();
+}
+
+}  // namespace
+
 void BoardSurface::DrawText(QPointF baseline, const QFont& font, const QColor& color, const QString& text) {
     if (devicePixelRatioF() > 1.0) {
         texts_.push_back({baseline, font, color, text});
         return;
     }
     QPainter painter(&kept_);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-    painter.setPen(color);
-    painter.drawText(baseline, text);
+    DrawOutlinedText(painter, baseline, font, color, text);
 }
 
 void BoardSurface::PresentNow(const QRect& interiorArea) {
@@ -83,30 +100,26 @@ void BoardSurface::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(kBorder, kBorder, ScreenImage());
     if (!texts_.empty()) {
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        for (const TextRun& run : texts_) {
-            painter.setFont(run.font);
-            painter.setPen(run.color);
-            painter.drawText(run.baseline + QPointF(kBorder, kBorder), run.text);
-        }
+        for (const TextRun& run : texts_)
+            DrawOutlinedText(painter, run.baseline + QPointF(kBorder, kBorder), run.font, run.color, run.text);
     }
     PaintOverlay(painter);
 
-    // The sunken border: dark on the top and left, light on the bottom and right.
+    // The sunken border: dark on the top and left, light on the bottom and
+    // right. Whole rectangles, not lines: at any scale they cover every
+    // device pixel of the border, and the surface paints over nothing, so a
+    // pixel left out would keep whatever was drawn there last.
     const int right = width() - 1;
     const int bottom = height() - 1;
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(0, 0, right - 1, 0);
-    painter.drawLine(0, 0, 0, bottom - 1);
-    painter.setPen(QColor(64, 64, 64));
-    painter.drawLine(1, 1, right - 2, 1);
-    painter.drawLine(1, 1, 1, bottom - 2);
-    painter.setPen(QColor(255, 255, 255));
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, 0, right, bottom);
-    painter.setPen(QColor(212, 208, 200));
-    painter.drawLine(1, bottom - 1, right - 1, bottom - 1);
-    painter.drawLine(right - 1, 1, right - 1, bottom - 1);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(0, 0, right, 1), QColor(128, 128, 128));
+    painter.fillRect(QRect(0, 0, 1, bottom), QColor(128, 128, 128));
+    painter.fillRect(QRect(1, 1, right - 2, 1), QColor(64, 64, 64));
+    painter.fillRect(QRect(1, 1, 1, bottom - 2), QColor(64, 64, 64));
+    painter.fillRect(QRect(0, bottom, right + 1, 1), QColor(255, 255, 255));
+    painter.fillRect(QRect(right, 0, 1, bottom + 1), QColor(255, 255, 255));
+    painter.fillRect(QRect(1, bottom - 1, right - 1, 1), QColor(212, 208, 200));
+    painter.fillRect(QRect(right - 1, 1, 1, bottom - 1), QColor(212, 208, 200));
 }
 
 void BoardSurface::mouseReleaseEvent(QMouseEvent* event) {
@@ -123,9 +136,11 @@ void BoardSurface::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
 }
 
-void BoardSurface::SetGroupOutline(const QPainterPath& outline, const QString& points, QPointF pointsAt) {
-    if (outline == outline_ && points == points_ && pointsAt == pointsAt_) return;
+void BoardSurface::SetGroupOutline(const QPainterPath& outline, const QString& points, QPointF pointsAt,
+                                   Outline kind) {
+    if (outline == outline_ && points == points_ && pointsAt == pointsAt_ && kind == outlineKind_) return;
     outline_ = outline;
+    outlineKind_ = kind;
     points_ = points;
     pointsAt_ = pointsAt;
     update();
@@ -137,16 +152,28 @@ void BoardSurface::SetCursorRect(const QRect& cursor) {
     update();
 }
 
+void BoardSurface::SetNotice(const QString& notice) {
+    if (notice == notice_) return;
+    notice_ = notice;
+    update();
+}
+
 void BoardSurface::PaintOverlay(QPainter& painter) const {
-    if (outline_.isEmpty() && cursor_.isEmpty()) return;
+    if (outline_.isEmpty() && cursor_.isEmpty() && notice_.isEmpty()) return;
     painter.save();
     painter.translate(kBorder, kBorder);
+    // Nothing of the overlay may reach the border, which is painted after it.
+    painter.setClipRect(kept_.rect(), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The preview's outline is a solid pale yellow; a hint's a dashed green,
+    // with "Hint" before its points.
+    const bool hint = outlineKind_ == Outline::Hint;
+    const QColor outlineColour = hint ? QColor(120, 255, 140) : QColor(255, 255, 160);
     if (!outline_.isEmpty()) {
         // A dark rim under a bright line reads on light and dark sets alike.
         painter.setPen(QPen(QColor(0, 0, 0, 200), 4));
         painter.drawPath(outline_);
-        painter.setPen(QPen(QColor(255, 255, 160), 2));
+        painter.setPen(QPen(outlineColour, 2, hint ? Qt::DashLine : Qt::SolidLine));
         painter.drawPath(outline_);
     }
     if (!points_.isEmpty()) {
@@ -161,8 +188,23 @@ void BoardSurface::PaintOverlay(QPainter& painter) const {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 170));
         painter.drawRoundedRect(label, 4, 4);
-        painter.setPen(QColor(255, 255, 160));
+        painter.setPen(outlineColour);
         painter.drawText(label, Qt::AlignCenter, points_);
+    }
+    if (!notice_.isEmpty()) {
+        QFont font = painter.font();
+        font.setPixelSize(15);
+        font.setBold(true);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font);
+        const QSizeF size(std::min<double>(kept_.width() - 8, metrics.horizontalAdvance(notice_) + 16),
+                          metrics.height() + 6);
+        const QRectF box(QPointF((kept_.width() - size.width()) / 2, kept_.height() - size.height() - 6), size);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 190));
+        painter.drawRoundedRect(box, 5, 5);
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, metrics.elidedText(notice_, Qt::ElideRight, box.width() - 8));
     }
     if (!cursor_.isEmpty()) {
         painter.setBrush(Qt::NoBrush);

@@ -63,9 +63,17 @@ public:
     // Drawn over the board on screen only, never into the kept image: the
     // outline of a group with the points it would score, and the keyboard
     // cursor. Interior pixels; an empty path or rectangle shows nothing.
-    void SetGroupOutline(const QPainterPath& outline, const QString& points, QPointF pointsAt);
+    // A hint's outline looks unlike the preview's, so the two are not confused.
+    enum class Outline { Preview, Hint };
+    void SetGroupOutline(const QPainterPath& outline, const QString& points, QPointF pointsAt,
+                         Outline kind = Outline::Preview);
     void SetCursorRect(const QRect& cursor);
+    // A line along the bottom of the board saying what is going on (a watched
+    // game), on screen only; empty shows nothing.
+    void SetNotice(const QString& notice);
+    const QString& Notice() const { return notice_; }
     const QPainterPath& GroupOutline() const { return outline_; }
+    Outline GroupOutlineKind() const { return outlineKind_; }
     const QString& GroupPoints() const { return points_; }
     const QRect& CursorRect() const { return cursor_; }
 
@@ -102,7 +110,9 @@ private:
     bool spritesOnScreen_ = false;
     bool keptOn_ = true;
     QPainterPath outline_;
+    Outline outlineKind_ = Outline::Preview;
     QString points_;
+    QString notice_;
     QPointF pointsAt_;
     QRect cursor_;
     std::vector<TextRun> texts_;  // kept beside the image on a high-density screen

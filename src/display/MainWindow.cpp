@@ -159,6 +159,10 @@ void MainWindow::SyncMenuMarks() {
     menus_.compete->setChecked(options_.CompeteOnline);
     menus_.undo->setEnabled(CanUndo(state_));
     menus_.redo->setEnabled(CanRedo(state_));
+    // A game that ended takes no more moves from the keyboard, and a watch
+    // taken over is the player's: neither leaves its mark on the board.
+    if (!state_.GameInProgress && cursor_) ShowCursor({});
+    board_->SetNotice(BoardNotice(state_));
 }
 
 void MainWindow::SetGroupPreviewChecked(bool checked) { menus_.groupPreview->setChecked(checked); }

@@ -41,6 +41,11 @@ QString NumberPrintForm(int value) {
            QStringLiteral(" ");
 }
 
+QString BoardNotice(const GameState& state) {
+    return state.Watching && state.GameInProgress ? QStringLiteral("Watching: click or press a key to take over")
+                                                  : QString();
+}
+
 QtBoardView::QtBoardView(const GameState& state, WorkSurfaces& surfaces, BoardSurface& surface)
     : state_(state), surfaces_(surfaces), surface_(surface) {}
 
@@ -50,6 +55,7 @@ void QtBoardView::DrawBoard() {
     surface_.EraseTexts();
     DrawCells();
     DrawTexts();
+    surface_.SetNotice(BoardNotice(state_));
     pacer_.WaitForNextFrame();
     surface_.Refresh();
 }
@@ -151,6 +157,12 @@ void QtBoardView::Print(const QString& text) {
 void QtBoardView::PrintText(const QString& text) { Print(text); }
 
 void QtBoardView::ShowGroupPreview(const GroupPreview& group, int column, int row) {
+    ShowOutline(group, column, row, false);
+}
+
+void QtBoardView::ShowHint(const GroupPreview& group, int column, int row) { ShowOutline(group, column, row, true); }
+
+void QtBoardView::ShowOutline(const GroupPreview& group, int column, int row, bool hint) {
     // The outline runs along every cell edge that faces a cell outside the group.
     std::set<std::pair<int, int>> inGroup(group.Cells.begin(), group.Cells.end());
     QPainterPath outline;
@@ -167,8 +179,10 @@ void QtBoardView::ShowGroupPreview(const GroupPreview& group, int column, int ro
         if (!inGroup.count({c, r + 1})) edge(left, top + kCell, left + kCell, top + kCell);
     }
     const QPointF pointsAt(column * kCell - 6, (row - 1) * kCell - 20);
-    const QString points = group.Points > 0 ? QStringLiteral("+") + QString::number(group.Points) : QString();
-    surface_.SetGroupOutline(outline, points, pointsAt);
+    QString points = group.Points > 0 ? QStringLiteral("+") + QString::number(group.Points) : QString();
+    if (hint) points = points.isEmpty() ? QStringLiteral("Hint") : QStringLiteral("Hint ") + points;
+    surface_.SetGroupOutline(outline, points, pointsAt,
+                             hint ? BoardSurface::Outline::Hint : BoardSurface::Outline::Preview);
 }
 
 void QtBoardView::HideGroupPreview() { surface_.SetGroupOutline({}, {}, {}); }

@@ -30,8 +30,10 @@ public:
     void ScaleBackground() override;
 
     // Outlines the group that a click on (column, row) would clear, with its
-    // points beside that cell, over the board until the next DrawBoard.
+    // points beside that cell, over the board until the next DrawBoard. A
+    // hint is outlined in a look of its own.
     void ShowGroupPreview(const GroupPreview& group, int column, int row);
+    void ShowHint(const GroupPreview& group, int column, int row);
     void HideGroupPreview();
 
     // Prints one line into the kept image at the text position, in the
@@ -53,6 +55,7 @@ private:
         QColor color = Qt::white;
     };
 
+    void ShowOutline(const GroupPreview& group, int column, int row, bool hint);
     void DrawCells();
     void DrawTexts();
     void Print(const QString& text);
@@ -64,6 +67,9 @@ private:
     SteadyFrameClock steadyClock_;
     FramePacer pacer_{steadyClock_};
 };
+
+// The line the board shows over a game being watched, or nothing.
+QString BoardNotice(const GameState& state);
 
 // A whole number as printed on a surface: a blank or minus sign, the digits,
 // a trailing blank (" 4 ", "-3 ").

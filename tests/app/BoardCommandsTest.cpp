@@ -191,7 +191,9 @@ TEST_F(BoardCommandsTest, AHintOutlinesAGroupThatScoresAndAssistsTheGame) {
     QTest::keyClick(&program->Window(), Qt::Key_H);
     EXPECT_TRUE(State().Assisted);
     EXPECT_FALSE(Board().GroupOutline().isEmpty());
-    EXPECT_TRUE(Board().GroupPoints().startsWith(u'+'));
+    // Drawn unlike the group preview, so the two are not taken for each other.
+    EXPECT_EQ(Board().GroupOutlineKind(), BoardSurface::Outline::Hint);
+    EXPECT_TRUE(Board().GroupPoints().startsWith(QStringLiteral("Hint +")));
 }
 
 // The record of three turns, played back: a click on the board takes it over

@@ -123,9 +123,10 @@ TEST_F(BoardRendererTest, CellsShowTheirTileAndTheirBlockThenSkullsAfterTheGame)
 
     state.GameInProgress = false;
     view.DrawBoard();
-    EXPECT_EQ(Kept().pixel(75, 135), kSkull);
+    // Below "GAME OVER!" and the dark rim of its letters.
+    EXPECT_EQ(Kept().pixel(62, 147), kSkull);
     EXPECT_EQ(Kept().pixel(139, 229), kSkull);
-    EXPECT_EQ(Kept().pixel(95, 130), TileColour(95, 130));
+    EXPECT_EQ(Kept().pixel(95, 147), TileColour(95, 147));
 }
 
 TEST_F(BoardRendererTest, WhereTheBackgroundDoesNotReachTheBoardIsBlack) {
@@ -206,6 +207,24 @@ TEST_F(BoardRendererTest, OneBombIconAndCountSitTopLeft) {
     ASSERT_FALSE(count.isEmpty());
     EXPECT_GE(count.left(), 50 + 4);  // the leading blank of " 0 "
     EXPECT_LE(count.right(), 50 + 30);
+}
+
+// White text over white blocks still reads: each text keeps its place and
+// colour, and a dark rim hugs its letters.
+TEST_F(BoardRendererTest, TextsCarryADarkRimSoTheyReadOverLightBlocks) {
+    surfaces.TextColor = 0x00FFFFFF;
+    surfaces.picScaleBG.fill(qRgb(255, 255, 255));
+    state.Score = 888;
+    state.OneBombs = 7;
+    view.DrawBoard();
+    for (const QRect& text : {QRect(12 * 30 / 2, 0, 12 * 30 / 2, 40), QRect(50, 0, 40, 40)}) {
+        const QRect white = AreaOf(qRgb(255, 255, 255), text.adjusted(2, 8, -2, -4));
+        int dark = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x) dark += qGray(Kept().pixel(x, y)) < 90;
+        EXPECT_FALSE(white.isEmpty()) << "the text's own colour";
+        EXPECT_GT(dark, 20) << "a rim around the text at " << text.x();
+    }
 }
 
 TEST(NumberPrintForm, HasASignPlaceAndATrailingBlank) {

@@ -153,5 +153,35 @@ TEST_F(HighDpiBoardTest, TextsAreDrawnAtDeviceResolutionAndNotAlsoEnlargedFromTh
         }
 }
 
+// The surface paints over nothing (it is opaque): whatever a paint leaves
+// out keeps the pixels of the last one, so an outline that moved on would
+// leave lines behind. Painted over a key colour, with and then without a
+// group outline along the board's left and top edges, no device pixel may
+// keep the key colour or the outline's.
+TEST_F(HighDpiBoardTest, EveryPaintCoversEveryDevicePixelSoNoOutlineIsLeftBehind) {
+    ShowAndWait(surface);
+    view.DrawBoard();
+    QImage screen(2 * surface.OuterSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    screen.fill(qRgb(255, 0, 255));
+    GroupPreview corner;
+    corner.Cells = {{1, 1}, {2, 1}, {1, 2}};
+    corner.Points = 6;
+    view.ShowGroupPreview(corner, 1, 1);
+    surface.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+    view.HideGroupPreview();
+    surface.render(&screen, QPoint(), QRegion(), QWidget::DrawChildren);
+
+    int keyColour = 0, outline = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb pixel = screen.pixel(x, y);
+            keyColour += pixel == qRgb(255, 0, 255);
+            outline += qRed(pixel) > 235 && qGreen(pixel) > 235 && qBlue(pixel) > 120 && qBlue(pixel) < 200;
+        }
+    EXPECT_EQ(keyColour, 0);
+    EXPECT_EQ(outline, 0);
+}
+
 }  // namespace
 }  // namespace quandrelo
