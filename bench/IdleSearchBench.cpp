@@ -19,7 +19,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -59,8 +62,11 @@ SolverOptions Unbudgeted(double seconds) {
     return options;
 }
 
-// One iteration is one board, searched both ways.
-void BM_BudgetAgainstUnbudgeted(benchmark::State& state) {
+// One iteration is one board, searched both ways, from board `first` on. Each board's figures go
+// to the standard error as they come, with the unbudgeted search's every
+// improvement and the processor seconds it had taken, for reading the
+// comparison against a shorter game too.
+void BM_BudgetAgainstUnbudgeted(benchmark::State& state, int first) {
     const BoardSet set{"medium/4", 2, 4};
     StoppedClock clock;
     double unbudgetedTotal = 0, budgetedTotal = 0;
@@ -68,16 +74,25 @@ void BM_BudgetAgainstUnbudgeted(benchmark::State& state) {
     double stoppedEarly = 0;
     int board = 0;
     for (auto _ : state) {
-        const SolverPosition position = SolverStart(set, board++ % kBoards);
+        const int index = first + board++;
+        const SolverPosition position = SolverStart(set, index);
+        SolverControl control;
+        const double started = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        control.OnImprovement([&](const SolverLine& line) {
+            std::fprintf(stderr, "board %d unbudgeted %.2f s %d\n", index,
+                         CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - started, line.Total);
+        });
 
         double before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         const SolverLine budgeted = Solve(position, IdleSearchBudget::Options(), clock);
         const double budgetedSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
 
         before = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        const SolverLine unbudgeted = Solve(position, Unbudgeted(kUnbudgetedSeconds), clock);
+        const SolverLine unbudgeted = Solve(position, Unbudgeted(kUnbudgetedSeconds), clock, &control);
         const double unbudgetedSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
 
+        std::fprintf(stderr, "board %d budgeted %d in %.2f s, unbudgeted %d in %.2f s\n", index, budgeted.Total,
+                     budgetedSeconds, unbudgeted.Total, unbudgetedSeconds);
         budgetedTotal += budgeted.Total;
         unbudgetedTotal += unbudgeted.Total;
         budgetedCpu += budgetedSeconds;
@@ -96,7 +111,14 @@ void BM_BudgetAgainstUnbudgeted(benchmark::State& state) {
         state.counters["stopped_early"] = stoppedEarly / boards;
     }
 }
-BENCHMARK(BM_BudgetAgainstUnbudgeted)->Iterations(kBoards)->Unit(benchmark::kSecond);
+// The boards from `first` (0-based), `count` of them.
+void RegisterBudgetRun(int first, int count) {
+    const std::string name = "BM_BudgetAgainstUnbudgeted/boards:" + std::to_string(first + 1) + "-" +
+                             std::to_string(first + count);
+    benchmark::RegisterBenchmark(name.c_str(), BM_BudgetAgainstUnbudgeted, first)
+        ->Iterations(count)
+        ->Unit(benchmark::kSecond);
+}
 
 // Processor seconds the process uses while `solver` runs for `wallSeconds`;
 // the benchmark's own thread only sleeps meanwhile.
@@ -133,4 +155,19 @@ BENCHMARK(BM_IdleMinute)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 }  // namespace quandrelo::bench
 
-BENCHMARK_MAIN();
+// --boards=A-B (1-based, say 1-25 and 26-50 in two processes) runs a part of
+// the set; the default is all 50.
+int main(int argc, char** argv) {
+    int first = 1, last = quandrelo::bench::kBoards;
+    int kept = 1;
+    for (int index = 1; index < argc; ++index) {
+        if (std::sscanf(argv[index], "--boards=%d-%d", &first, &last) == 2) continue;
+        argv[kept++] = argv[index];
+    }
+    argc = kept;
+    benchmark::Initialize(&argc, argv);
+    quandrelo::bench::RegisterBudgetRun(first - 1, last - first + 1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
