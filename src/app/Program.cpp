@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QUrl>
@@ -148,7 +149,17 @@ void Program::OnWorldTop50Requested() { links_.OpenWorldTop50(); }
 
 void Program::OnTodaysTop50Requested() { links_.OpenTodaysTop50(); }
 
-void Program::OnHowToPlayRequested() { links_.OpenHowToPlay(); }
+// The help page is a file of the program's own: a player whose desktop has
+// no program for it is told where it is, to open it some other way.
+void Program::OnHowToPlayRequested() {
+    if (links_.OpenHowToPlay()) return;
+    const QString path = QDir::toNativeSeparators(links_.HelpPageTarget().toLocalFile());
+    messages_.ShowMessage(
+        QStringLiteral("The help page could not be opened: the desktop has no program for it.\n\nIt is here:\n%1")
+            .arg(path)
+            .toStdString(),
+        "", MessageButtons::Ok);
+}
 
 void Program::OnAboutRequested() {
     AboutWindow about(onlineAddresses_.HomePageAddress(), links_.DesignerMailTarget(), links_.ArtistMailTarget(),
@@ -165,7 +176,9 @@ void Program::OnOnlineOptionsRequested() {
 }
 
 void Program::OnCopyBoardCodeRequested() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatBoardCode(state_.Record.Code)));
+    const QString code = QString::fromStdString(FormatBoardCode(state_.Record.Code));
+    QGuiApplication::clipboard()->setText(code);
+    window_.ShowConfirmation(QStringLiteral("Board code copied: ") + code);
 }
 
 void Program::OnCopyRecordRequested(const QString& record) { QGuiApplication::clipboard()->setText(record); }

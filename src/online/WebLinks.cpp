@@ -11,7 +11,7 @@ WebLinks::WebLinks(const GameState& state, OnlineAddresses& addresses, DesktopOp
 
 void WebLinks::OpenWorldTop50() { Open(WorldTop50Target()); }
 void WebLinks::OpenTodaysTop50() { Open(TodaysTop50Target(QDateTime::currentDateTimeUtc().date())); }
-void WebLinks::OpenHowToPlay() { Open(HelpPageTarget()); }
+bool WebLinks::OpenHowToPlay() { return Open(HelpPageTarget()); }
 void WebLinks::OpenHomePage() { Open(HomePageTarget()); }
 void WebLinks::MailDesigner() { Open(DesignerMailTarget()); }
 void WebLinks::MailArtist() { Open(ArtistMailTarget()); }
@@ -61,8 +61,6 @@ QUrl WebLinks::MailTo(const QString& address) {
     return url.isValid() ? url : QUrl();
 }
 
-void WebLinks::Open(const QUrl& target) {
-    if (!target.isEmpty()) opener_.Open(target);
-}
+bool WebLinks::Open(const QUrl& target) { return !target.isEmpty() && opener_.Open(target); }
 
 }  // namespace quandrelo

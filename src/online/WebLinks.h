@@ -15,7 +15,8 @@ namespace quandrelo {
 // (UTC, as the game deals it) in that size, the help page in the program folder, the
 // home page and the two authors' mail. A target that cannot be opened, or an
 // address in the settings that is not a web page, opens nothing and says
-// nothing; the window that asked stays as it was.
+// nothing, but for the help page, which says whether the desktop took it;
+// the window that asked stays as it was.
 class WebLinks {
 public:
     // `appPath` is the program folder, ending in "/".
@@ -23,7 +24,8 @@ public:
 
     void OpenWorldTop50();
     void OpenTodaysTop50();
-    void OpenHowToPlay();
+    // False when the desktop had no program to open the help page with.
+    bool OpenHowToPlay();
     void OpenHomePage();
     void MailDesigner();
     void MailArtist();
@@ -43,7 +45,7 @@ private:
     // A page of the competition's site: the home page, then `pathAndQuery` ("/...").
     QUrl SitePage(const QString& pathAndQuery) const;
     static QUrl MailTo(const QString& address);
-    void Open(const QUrl& target);
+    bool Open(const QUrl& target);
 
     const GameState& state_;
     OnlineAddresses& addresses_;

@@ -53,6 +53,15 @@ TEST_F(WebLinksTest, eachLinkOpensItsTarget) {
                         }));
 }
 
+// The program tells the player where the help page is when the desktop
+// could not open it.
+TEST_F(WebLinksTest, theHelpPageSaysWhetherTheDesktopTookIt) {
+    EXPECT_TRUE(links.OpenHowToPlay());
+    opener.answer = false;
+    EXPECT_FALSE(links.OpenHowToPlay());
+    EXPECT_EQ(opener.opened.size(), 2u);
+}
+
 // The high-score table may be showing size 1; the page is that of the options.
 TEST_F(WebLinksTest, theTop50IsAlwaysThatOfTheOptionsSize) {
     for (int16_t size = 1; size <= 5; ++size) {
