@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -152,6 +153,20 @@ void BoardSurface::SetCursorRect(const QRect& cursor) {
     update();
 }
 
+void BoardSurface::Flash(const QString& text, int milliseconds) {
+    if (!flashTimer_) {
+        flashTimer_ = new QTimer(this);
+        flashTimer_->setSingleShot(true);
+        connect(flashTimer_, &QTimer::timeout, this, [this] {
+            flash_.clear();
+            update();
+        });
+    }
+    flash_ = text;
+    flashTimer_->start(milliseconds);
+    update();
+}
+
 void BoardSurface::SetNotice(const QString& notice) {
     if (notice == notice_) return;
     notice_ = notice;
@@ -159,7 +174,7 @@ void BoardSurface::SetNotice(const QString& notice) {
 }
 
 void BoardSurface::PaintOverlay(QPainter& painter) const {
-    if (outline_.isEmpty() && cursor_.isEmpty() && notice_.isEmpty()) return;
+    if (outline_.isEmpty() && cursor_.isEmpty() && notice_.isEmpty() && flash_.isEmpty()) return;
     painter.save();
     painter.translate(kBorder, kBorder);
     // Nothing of the overlay may reach the border, which is painted after it.
@@ -191,20 +206,24 @@ void BoardSurface::PaintOverlay(QPainter& painter) const {
         painter.setPen(outlineColour);
         painter.drawText(label, Qt::AlignCenter, points_);
     }
-    if (!notice_.isEmpty()) {
+    // The notice sits at the bottom of the board, a flash above it.
+    double bottom = kept_.height() - 6;
+    for (const QString& line : {notice_, flash_}) {
+        if (line.isEmpty()) continue;
         QFont font = painter.font();
         font.setPixelSize(15);
         font.setBold(true);
         painter.setFont(font);
         const QFontMetricsF metrics(font);
-        const QSizeF size(std::min<double>(kept_.width() - 8, metrics.horizontalAdvance(notice_) + 16),
+        const QSizeF size(std::min<double>(kept_.width() - 8, metrics.horizontalAdvance(line) + 16),
                           metrics.height() + 6);
-        const QRectF box(QPointF((kept_.width() - size.width()) / 2, kept_.height() - size.height() - 6), size);
+        const QRectF box(QPointF((kept_.width() - size.width()) / 2, bottom - size.height()), size);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 190));
         painter.drawRoundedRect(box, 5, 5);
         painter.setPen(Qt::white);
-        painter.drawText(box, Qt::AlignCenter, metrics.elidedText(notice_, Qt::ElideRight, box.width() - 8));
+        painter.drawText(box, Qt::AlignCenter, metrics.elidedText(line, Qt::ElideRight, box.width() - 8));
+        bottom = box.top() - 4;
     }
     if (!cursor_.isEmpty()) {
         painter.setBrush(Qt::NoBrush);

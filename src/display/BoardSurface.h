@@ -13,6 +13,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QTimer;
 
 namespace quandrelo {
 
@@ -72,6 +73,9 @@ public:
     // game), on screen only; empty shows nothing.
     void SetNotice(const QString& notice);
     const QString& Notice() const { return notice_; }
+    // A line shown above the notice's place for `milliseconds`, then gone.
+    void Flash(const QString& text, int milliseconds);
+    const QString& Flashed() const { return flash_; }
     const QPainterPath& GroupOutline() const { return outline_; }
     Outline GroupOutlineKind() const { return outlineKind_; }
     const QString& GroupPoints() const { return points_; }
@@ -113,6 +117,8 @@ private:
     Outline outlineKind_ = Outline::Preview;
     QString points_;
     QString notice_;
+    QString flash_;
+    QTimer* flashTimer_ = nullptr;
     QPointF pointsAt_;
     QRect cursor_;
     std::vector<TextRun> texts_;  // kept beside the image on a high-density screen

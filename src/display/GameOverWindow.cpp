@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 
 #include "look/DialogLook.h"
 
@@ -153,7 +154,15 @@ void GameOverDialog::ShowNotes(const GameResult& result, const ResultsNotes& not
     copy->setGeometry(kCaptionLeft + 4, top, 150, kNoteButtonHeight);
     ApplyButtonLook(*copy);
     copy->setAutoDefault(false);
-    connect(copy, &QPushButton::clicked, this, [this, record = notes.Record] { emit CopyRecordRequested(record); });
+    // A copy shows nothing of itself: a word beside the button says it was made, then goes.
+    auto* copied = AddDialogLabel(*this, QStringLiteral("lblCopied"), QString(), kWhite,
+                                  QRect(kCaptionLeft + 306, top, kWidth - kCaptionLeft - 310, kNoteButtonHeight), kLeft,
+                                  10);
+    connect(copy, &QPushButton::clicked, this, [this, copied, record = notes.Record] {
+        emit CopyRecordRequested(record);
+        copied->setText(QStringLiteral("Copied."));
+        QTimer::singleShot(kConfirmationMs, copied, [copied] { copied->clear(); });
+    });
 
     if (notes.BestTotal) {
         auto* watch = new QPushButton(QStringLiteral("&Watch Best Line"), this);

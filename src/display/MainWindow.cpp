@@ -18,6 +18,7 @@
 #include "display/BoardSurface.h"
 #include "display/QtBoardView.h"
 #include "look/DefaultPictures.h"
+#include "look/DialogLook.h"
 
 namespace quandrelo {
 
@@ -166,6 +167,8 @@ void MainWindow::SyncMenuMarks() {
 }
 
 void MainWindow::SetGroupPreviewChecked(bool checked) { menus_.groupPreview->setChecked(checked); }
+
+void MainWindow::ShowConfirmation(const QString& text) { board_->Flash(text, kConfirmationMs); }
 
 void MainWindow::FitToBoard() {
     // A smaller board may leave the keyboard cursor outside it.

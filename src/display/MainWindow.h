@@ -34,6 +34,8 @@ public:
     // Compete Online; and whether Undo and Redo have a turn to work on.
     void SyncMenuMarks();
     void SetGroupPreviewChecked(bool checked);
+    // A short line on the board that clears itself ("Board code copied: ...").
+    void ShowConfirmation(const QString& text);
 
     // The keyboard cursor's cell, or nothing while it is hidden.
     std::optional<std::pair<int, int>> CursorCell() const { return cursor_; }

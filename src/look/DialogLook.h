@@ -48,6 +48,9 @@ void SetLabelColour(QLabel& label, unsigned bgr);
 QLabel* AddDialogLabel(QWidget& dialog, const QString& name, const QString& text, unsigned bgr, QRect place,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, double points = 12);
 
+// How long a confirmation ("Copied.") stays before it clears itself.
+constexpr int kConfirmationMs = 2500;
+
 // A solid line filling `place`, in `bgr` colour.
 void AddDialogLine(QWidget& dialog, QRect place, unsigned bgr);
 

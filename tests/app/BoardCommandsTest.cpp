@@ -86,6 +86,9 @@ TEST_F(BoardCommandsTest, ACopiedCodePlaysItsBoardAgainAndABadOneIsRefusedWithTh
     Trigger("mnuCopyCode");
     const QString code = QGuiApplication::clipboard()->text();
     EXPECT_EQ(code.toStdString(), FormatBoardCode(State().Record.Code));
+    // The board confirms the copy for a moment, then clears the line itself.
+    EXPECT_EQ(Board().Flashed(), QStringLiteral("Board code copied: ") + code);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Board().Flashed().isEmpty(); }, 20000));
 
     PlayAGroup();
     Trigger("mnuNewGame");

@@ -245,6 +245,11 @@ TEST_F(GameOverWindowTest, CopyKeepsTheWindowOpenAndWatchClosesIt) {
     WhenModalOpens(window, QStringLiteral("frmGameOver"), [&](QDialog& results) {
         results.findChild<QPushButton*>(QStringLiteral("cmdCopyRecord"))->click();
         EXPECT_TRUE(results.isVisible());
+        // The copy is confirmed beside its button, and the word clears itself.
+        const QLabel* copiedWord = results.findChild<QLabel*>(QStringLiteral("lblCopied"));
+        ASSERT_NE(copiedWord, nullptr);
+        EXPECT_EQ(copiedWord->text(), QStringLiteral("Copied."));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return copiedWord->text().isEmpty(); }, 20000));
         results.findChild<QPushButton*>(QStringLiteral("cmdWatchBest"))->click();
     });
 
