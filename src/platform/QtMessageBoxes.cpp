@@ -1,6 +1,8 @@
 #include "platform/QtMessageBoxes.h"
 
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 
 namespace quandrelo {
 
@@ -21,6 +23,15 @@ MessageAnswer QtMessageBoxes::ShowMessage(std::string_view text, std::string_vie
         case MessageButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+    }
+    // Before the main window shows (the first run's question) a box would
+    // open in a corner of the screen: it opens in the middle of it instead,
+    // once shown and so sized.
+    if (!parent_ || !parent_->isVisible()) {
+        QTimer::singleShot(0, &box, [&box] {
+            if (const QScreen* screen = box.screen())
+                box.move(screen->availableGeometry().center() - box.rect().center());
+        });
     }
     switch (box.exec()) {
         case QMessageBox::Yes: return MessageAnswer::Yes;
