@@ -15,7 +15,7 @@ done
 
 if [[ "${QUANDRELO_PRIVATE_X:-}" != 1 ]]; then
   export QUANDRELO_PRIVATE_X=1
-  exec timeout -k 5 80 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
+  exec timeout -k 5 240 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)

@@ -59,10 +59,12 @@ sleep 0.5
 import -window root "$output/smoke-competition-setup.png" 2>/dev/null
 xdotool windowfocus --sync "$setup" type --window "$setup" "Smoke Tester"
 xdotool key --window "$setup" alt+o
-for _ in $(seq 1 50); do
+for _ in $(seq 1 300); do
   xdotool search --onlyvisible --name '^Quandrelo Online Competition Setup$' >/dev/null || break
   sleep 0.1
 done
+xdotool search --onlyvisible --name '^Quandrelo Online Competition Setup$' >/dev/null &&
+  fail "the competition setup stayed open after OK"
 
 # Geometry of the window (no window manager: no frame, at its own position).
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -90,7 +92,9 @@ colours=$(/usr/bin/convert "$output/smoke-before.png" -format %k info:)
 ((colours > 16)) || fail "the window shows only $colours colours: no board drawn"
 
 # Any click on a block changes the board: a group is cleared, or an isolated
-# block takes one of the one-bombs. Try a few cells in case one misses.
+# block takes one of the one-bombs. Try a few cells in case one misses (the
+# first click after a closed window may only give the main window back its
+# pointer); each is given ten seconds to show its turn.
 changed=0
 before=$(md5sum <"$output/smoke-before.png")
 for cell in "9 6" "3 11" "15 2" "1 1" "18 12" "6 8"; do
@@ -98,13 +102,16 @@ for cell in "9 6" "3 11" "15 2" "1 1" "18 12" "6 8"; do
   x=$((cells_left + (column - 1) * 30 + 15))
   y=$((cells_top + (row - 1) * 30 + 15))
   xdotool mousemove --sync "$x" "$y" click 1
-  sleep 1.5
-  shot "$output/smoke-after.png"
-  if [[ "$(md5sum <"$output/smoke-after.png")" != "$before" ]]; then
-    changed=1
-    echo "clicking cell $column,$row changed the board"
-    break
-  fi
+  deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
+    shot "$output/smoke-after.png"
+    if [[ "$(md5sum <"$output/smoke-after.png")" != "$before" ]]; then
+      changed=1
+      echo "clicking cell $column,$row changed the board"
+      break 2
+    fi
+    sleep 0.1
+  done
 done
 ((changed)) || fail "no click changed the board"
 

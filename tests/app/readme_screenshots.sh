@@ -87,25 +87,29 @@ shoot "$window" "$output/board.png"
 
 # Right-click the board for the Plim Sets menu. Without a window manager the
 # first click after the first run's message boxes may only give the main
-# window back its pointer; Escape closes the menu if it did open.
+# window back its pointer; then the second opens it. The menu is the
+# program's newest visible window.
+open_menu() {
+  menu=
+  for _ in $(seq 1 "$1"); do
+    menu=$(xdotool search --onlyvisible --class quandrelo | grep -vx "$window" | tail -n 1)
+    [[ -n "$menu" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 xdotool windowfocus --sync "$window"
 xdotool mousemove --sync $((cells_left + 100)) $((cells_top + 300)) click 3
-sleep 0.3
-xdotool key Escape click 3
-menu=
-for _ in $(seq 1 50); do
-  menu=$(xdotool search --onlyvisible --class quandrelo | tail -n 1)
-  [[ -n "$menu" && "$menu" != "$window" ]] && break
-  menu=
-  sleep 0.1
-done
-[[ -n "$menu" ]] || fail "right-clicking the board opened no menu"
+if ! open_menu 30; then
+  xdotool key Escape click 3
+  open_menu 300 || fail "right-clicking the board opened no menu"
+fi
 # Default, Alternative, Balls, Bing, LineUp, Stars: the sixth entry.
 # Return closes the menu before its release is sent, which xdotool reports.
 xdotool key --window "$menu" Down Down Down Down Down Down Return 2>/dev/null
 # Move the pointer off the board so no group is previewed in the picture.
 xdotool mousemove --sync 1200 1000
-for _ in $(seq 1 50); do
+for _ in $(seq 1 300); do
   import -window "$window" "$work/switched.png" 2>/dev/null
   cmp -s "$work/switched.png" "$output/board.png" || break
   sleep 0.1
@@ -128,15 +132,19 @@ find_cells 12 8
 # on a lone block spends a one-bomb or shows the skull; both are part of a game.
 # The clicks are sent to the main window itself, so one that comes as the
 # results window opens is refused by it rather than landing on its buttons.
+# A row's clicks go in one call: on a busy machine starting a program per
+# click took minutes.
 results=
 for _ in $(seq 1 30); do
   for row in 8 7 6 5 4 3 2 1; do
+    results=$(xdotool search --onlyvisible --name '^Game Results$' | head -n 1)
+    [[ -n "$results" ]] && break 2
+    clicks=()
     for column in 1 2 3 4 5 6 7 8 9 10 11 12; do
-      results=$(xdotool search --onlyvisible --name '^Game Results$' | head -n 1)
-      [[ -n "$results" ]] && break 3
-      xdotool mousemove --sync $((cells_left + (column - 1) * 30 + 15)) $((cells_top + (row - 1) * 30 + 15)) \
-        click --window "$window" 1
+      clicks+=(mousemove --sync $((cells_left + (column - 1) * 30 + 15)) $((cells_top + (row - 1) * 30 + 15))
+        click --window "$window" 1)
     done
+    xdotool "${clicks[@]}"
   done
 done
 [[ -n "$results" ]] || results=$(window_named 'Game Results') || exit 1
@@ -146,7 +154,7 @@ answer "$results" Return
 # A score that earns a place asks for a name and opens the table by itself;
 # otherwise F6 opens it.
 table=
-for _ in $(seq 1 30); do
+for _ in $(seq 1 100); do
   entry=$(xdotool search --onlyvisible --name '^YOU GOT A HIGH SCORE!$' | head -n 1)
   if [[ -n "$entry" ]]; then
     answer "$entry" Return

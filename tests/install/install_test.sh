@@ -81,16 +81,30 @@ if [[ "${QUANDRELO_INSTALL_PLAYER:-}" == 1 ]]; then
   # Switch sets from the board's pop-up menu: the sixth entry is Stars.
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # Without a window manager the first click after the first run's message
-  # boxes only gives the main window back its pointer; the second opens the menu.
+  # boxes may only give the main window back its pointer; then the second
+  # opens the menu. The menu is the program's newest visible window.
+  open_menu() {
+    menu=
+    for _ in $(seq 1 "$1"); do
+      menu=$(xdotool search --onlyvisible --class quandrelo | grep -vx "$window" | tail -n 1)
+      [[ -n "$menu" ]] && return 0
+      sleep 0.1
+    done
+    return 1
+  }
   xdotool windowfocus --sync "$window"
   xdotool mousemove --sync $((X + 100)) $((Y + HEIGHT - 60)) click 3
-  sleep 0.3
-  xdotool key Escape click 3
-  sleep 0.5
-  # The menu is the program's newest visible window; keys go to it by name.
-  menu=$(xdotool search --onlyvisible --class quandrelo | tail -n 1)
-  xdotool key --window "$menu" Down Down Down Down Down Down Return
-  sleep 0.5
+  if ! open_menu 30; then
+    xdotool key Escape click 3
+    open_menu 300 || fail "right-clicking the board opened no menu"
+  fi
+  # Return closes the menu before its release is sent, which xdotool reports.
+  xdotool key --window "$menu" Down Down Down Down Down Down Return 2>/dev/null
+  # The choice is made as the menu closes; the close request comes after it.
+  for _ in $(seq 1 300); do
+    xdotool search --onlyvisible --class quandrelo | grep -qx "$menu" || break
+    sleep 0.1
+  done
   close_program
   [[ "$(setting PlimSet)" == stars ]] || fail "switching to Stars left PlimSet=$(setting PlimSet)"
 
@@ -100,7 +114,6 @@ if [[ "${QUANDRELO_INSTALL_PLAYER:-}" == 1 ]]; then
   cp "$prefix/lib/quandrelo/ttemp/triback.jpg" "$data/plimsets/mine/background.jpg"
   sed -i 's/^PlimSet=.*/PlimSet=mine/' "$settings"
   start_program
-  sleep 0.5
   close_program
   [[ "$(setting PlimSet)" == mine ]] || fail "the player's own set was not kept: PlimSet=$(setting PlimSet)"
   [[ "$(setting GamesStarted)" == 2 ]] || fail "two starts counted $(setting GamesStarted) games"
@@ -168,5 +181,5 @@ done
   PATH="$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/runtime" \
   QUANDRELO_INSTALL_PLAYER=1 QUANDRELO_INSTALL_WORK="$work" \
-  timeout -k 5 60 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+  timeout -k 5 240 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
   bash "$work/install_test.sh" "$build" "$work/close-window"
