@@ -2,6 +2,9 @@
 
 #include "game/SizeTable.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace quandrelo {
 
 namespace {
@@ -33,7 +36,12 @@ GameResult ComputeResult(bool complete, int16_t remaining, int16_t sizeOption, i
     result.BlocksCleared = boardWidth * boardHeight - remaining;
     result.ClearedPoints = score;
     result.RemainingPoints = remaining * -20;
-    result.Total = result.OneBombPoints + result.ClearedPoints + result.BonusPoints + result.RemainingPoints;
+    // The score saturates at the counter's ends, so the total must too: a
+    // record with millions of charges ends at the lowest score, not wrapped
+    // round to the highest.
+    const int64_t total = int64_t{result.OneBombPoints} + result.ClearedPoints + result.BonusPoints + result.RemainingPoints;
+    result.Total = static_cast<int32_t>(
+        std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -106,6 +107,15 @@ TEST(GameEndBonusTest, theCompleteBonusAndOneBombValueFollowSizeAndBlockCount) {
             EXPECT_EQ(result.BonusPoints, 0);
             EXPECT_EQ(result.OneBombValue, (types - 2) * 500 * size);
         }
+}
+
+// A score held at either end of its counter gives a total held there too.
+TEST(GameEndBonusTest, theTotalSaturatesAtTheCountersEnds) {
+    constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHighest = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(ComputeResult(false, 1000, 5, 7, 42, 28, kLowest, 0).Total, kLowest);
+    EXPECT_EQ(ComputeResult(true, 0, 5, 7, 42, 28, kHighest, 7).Total, kHighest);
+    EXPECT_EQ(ComputeResult(false, 10, 1, 3, 12, 8, kLowest + 1000, 0).Total, kLowest + 800);
 }
 
 TEST(GameEndTest, noMovesWithOneBombsLeftGoesOnUntilTheyAreSpent) {
