@@ -165,7 +165,7 @@ void GameCommands::Hint() {
 void GameCommands::WatchGameFromRecord() {
     CodeEntryWindow entry(QStringLiteral("frmWatchGame"), QStringLiteral("Watch a Game"),
                           QStringLiteral("Paste a game record:"), CodeEntryWindow::Box::Several, GameRecordRefusal,
-                          &window_);
+                          &window_, kLongestGameRecordText);
     if (entry.exec() != QDialog::Accepted) return;
     if (const auto record = ParseGameRecord(entry.Text().toStdString()).Record) Watch(*record);
 }

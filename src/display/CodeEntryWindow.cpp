@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -24,11 +25,27 @@ QPushButton* AddButton(QWidget& dialog, const QString& name, const QString& capt
     return button;
 }
 
+// A box of several lines that asks before it takes a paste or a drop.
+class BoundedLines final : public QPlainTextEdit {
+public:
+    BoundedLines(std::function<bool(qsizetype)> fits, QWidget* parent)
+        : QPlainTextEdit(parent), fits_(std::move(fits)) {}
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source->hasText() && !fits_(source->text().size())) return;
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    std::function<bool(qsizetype)> fits_;
+};
+
 }  // namespace
 
 CodeEntryWindow::CodeEntryWindow(const QString& name, const QString& caption, const QString& prompt, Box box,
-                                 Checker checker, QWidget* owner)
-    : QDialog(owner), checker_(std::move(checker)) {
+                                 Checker checker, QWidget* owner, int longest)
+    : QDialog(owner), checker_(std::move(checker)), longest_(longest) {
     setObjectName(name);
     const int boxHeight = box == Box::OneLine ? 30 : 110;
     const int messageTop = 44 + boxHeight + 6;
@@ -43,8 +60,9 @@ CodeEntryWindow::CodeEntryWindow(const QString& name, const QString& caption, co
         line_->setObjectName(QStringLiteral("txtCode"));
         line_->setGeometry(boxPlace);
         line_->setFont(GameFont(12));
+        if (longest > 0) line_->setMaxLength(longest);
     } else {
-        lines_ = new QPlainTextEdit(this);
+        lines_ = new BoundedLines([this](qsizetype pasted) { return Fits(pasted); }, this);
         lines_->setObjectName(QStringLiteral("txtCode"));
         lines_->setGeometry(boxPlace);
         lines_->setTabChangesFocus(true);
@@ -64,6 +82,17 @@ CodeEntryWindow::CodeEntryWindow(const QString& name, const QString& caption, co
         line_->setFocus();
     else
         lines_->setFocus();
+}
+
+bool CodeEntryWindow::Fits(qsizetype pasted) {
+    if (longest_ <= 0) return true;
+    const QTextCursor cursor = lines_->textCursor();
+    const qsizetype after = lines_->document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart()) + pasted;
+    if (after <= longest_) return true;
+    message_->setText(QStringLiteral("That is %1 characters; this box takes at most %2. Nothing was pasted.")
+                          .arg(after)
+                          .arg(longest_));
+    return false;
 }
 
 QString CodeEntryWindow::Text() const { return line_ ? line_->text() : lines_->toPlainText(); }

@@ -115,6 +115,15 @@ std::string FormatBoardCode(const BoardCode& code) {
     return text;
 }
 
+std::string_view CharacterAt(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 1;
+    if (length == 1 || at + length > text.size()) return text.substr(at, 1);
+    for (std::size_t next = at + 1; next < at + length; ++next)
+        if ((static_cast<unsigned char>(text[next]) & 0xC0) != 0x80) return text.substr(at, 1);
+    return text.substr(at, length);
+}
+
 BoardCodeReading ParseBoardCode(std::string_view text) {
     text = Trimmed(text);
     if (text.empty()) return Refuse("Type or paste a board code, such as " + std::string(kExample) + ".");
@@ -142,10 +151,12 @@ BoardCodeReading ParseBoardCode(std::string_view text) {
 
     std::array<int, kNumberCharacters + 1> values{};
     size_t count = 0;
-    for (const char c : rest) {
+    for (const char& c : rest) {
         if (c == '-' || c == ' ') continue;
         const int value = SymbolValue(c);
-        if (value < 0) return Refuse(std::string("\"") + c + "\" does not belong in a board code.");
+        if (value < 0)
+            return Refuse("\"" + std::string(CharacterAt(rest, static_cast<std::size_t>(&c - rest.data()))) +
+                          "\" does not belong in a board code.");
         if (count == values.size()) {
             count = values.size() + 1;
             break;

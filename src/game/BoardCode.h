@@ -61,4 +61,8 @@ BoardCode DailyBoardCode(int16_t sizeOption, uint8_t blockTypes, int32_t day);
 // True when the code names a size 1 to 5 and 3 to 7 block types.
 bool IsPlayable(const BoardCode& code);
 
+// The whole character that starts at `at`: its UTF-8 bytes when they form
+// one, else the byte alone. A refusal quotes it whole, never half a character.
+std::string_view CharacterAt(std::string_view text, std::size_t at);
+
 }  // namespace quandrelo

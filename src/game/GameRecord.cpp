@@ -55,7 +55,7 @@ std::string FormatGameRecord(const GameRecord& record) {
 GameRecordReading ParseTurns(const BoardCode& code, std::string_view text) {
     GameRecord record{code, {}};
     int pendingColumn = -1;
-    for (const char c : text) {
+    for (const char& c : text) {
         if (IsBlank(c)) continue;
         if (pendingColumn < 0 && (c == kCountingMark || c == kRegenerationMark)) {
             record.Turns.push_back(RecordedTurn::Charge(c == kCountingMark ? RecordedTurn::Kind::CountingCharge
@@ -64,7 +64,8 @@ GameRecordReading ParseTurns(const BoardCode& code, std::string_view text) {
         }
         const int value = CellValue(c);
         if (value < 0)
-            return {std::nullopt, "Turn " + std::to_string(record.Turns.size() + 1) + ": \"" + std::string(1, c) +
+            return {std::nullopt, "Turn " + std::to_string(record.Turns.size() + 1) + ": \"" +
+                                      std::string(CharacterAt(text, static_cast<std::size_t>(&c - text.data()))) +
                                       "\" does not belong in a game record."};
         if (pendingColumn < 0) {
             pendingColumn = value;
@@ -79,6 +80,9 @@ GameRecordReading ParseTurns(const BoardCode& code, std::string_view text) {
 }
 
 GameRecordReading ParseGameRecord(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(kLongestGameRecordText))
+        return {std::nullopt, "That text is " + std::to_string(text.size()) + " characters long; no game record is longer than " +
+                                  std::to_string(kLongestGameRecordText) + "."};
     const size_t end = text.find(kCodeEnd);
     if (end == std::string_view::npos)
         return {std::nullopt, "A game record is a board code, a colon and the turns, such as M4-7XK2-91Q2:5B5A."};

@@ -51,6 +51,11 @@ struct GameRecord {
     bool operator==(const GameRecord&) const = default;
 };
 
+// No record the game writes is longer: the longest game on the largest board
+// is about 1,200 characters, and this leaves room for thousands of typed
+// charges and the blanks of a wrapped text. Longer text is refused unread.
+inline constexpr int kLongestGameRecordText = 8192;
+
 std::string FormatGameRecord(const GameRecord& record);
 // The turns alone, as they follow the ":" of the text form.
 std::string FormatTurns(const std::vector<RecordedTurn>& turns);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,6 +58,25 @@ TEST_F(CodeEntryWindowTest, aBoxOfSeveralLinesTakesAPastedRecordAndCancelTakesNo
     EXPECT_EQ(window.exec(), QDialog::Rejected);
     EXPECT_TRUE(checked.isEmpty());
     EXPECT_EQ(window.Text(), QStringLiteral("line one\nline two"));
+}
+
+// A paste far longer than the box takes is refused at once with the reason,
+// and leaves the text as it was; one that fits goes in.
+TEST_F(CodeEntryWindowTest, aPasteLongerThanTheBoxTakesIsRefusedAtOnceWithTheReason) {
+    CodeEntryWindow window(QStringLiteral("frmWatchGame"), QStringLiteral("Watch a Game"),
+                           QStringLiteral("Paste a game record:"), CodeEntryWindow::Box::Several, checker, nullptr, 100);
+    auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("txtCode"));
+    auto* message = window.findChild<QLabel*>(QStringLiteral("lblMessage"));
+    box->setPlainText(QStringLiteral("M4-"));
+    box->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('5')));
+    box->paste();
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("M4-"));
+    EXPECT_TRUE(message->text().contains(QStringLiteral("at most 100"))) << message->text().toStdString();
+    QApplication::clipboard()->setText(QString(97, QLatin1Char('5')));
+    box->paste();
+    EXPECT_EQ(box->toPlainText().size(), 100);
+    EXPECT_TRUE(checked.isEmpty());
 }
 
 }  // namespace

@@ -170,6 +170,9 @@ TEST(BoardCodeTest, aCodeThatCannotBeReadSaysWhy) {
         {"M4-7XK2-91Q", "eight letters or digits"},
         {"M4-7XK2-91Q2D", "eight letters or digits"},
         {"M4-7XK2-91U2", "\"U\" does not belong"},
+        // A character of several bytes is quoted whole, never cut into bytes.
+        {"M4-7XK2-91\xc3\xa9" "2", "\"\xc3\xa9\" does not belong"},
+        {"M4-7XK2-\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\" does not belong"},
         {"M4-7XK2-91Q3", "typo"},
         {"M4-2026-02-30", "no board for the day 2026-02-30"},
         {"M4-1969-12-31", "no board for the day"},

@@ -106,7 +106,13 @@ TEST(GameRecordTest, aRecordThatCannotBeReadSaysWhy) {
         {"S3-0000-000V:1", "Turn 1 is cut off"},
         {"S3-0000-000V:11#", "Turn 2: \"#\" does not belong"},
         {"S3-0000-000V:11;22", "Turn 2: \";\" does not belong"},
+        {"S3-0000-000V:11\xc3\xa9" "22", "Turn 2: \"\xc3\xa9\" does not belong"},
     };
+    // A megabyte pasted by mistake is refused unread.
+    const std::string pasted = "S3-0000-000V:" + std::string(1 << 20, '!');
+    EXPECT_NE(ParseGameRecord(pasted).Error.find("no game record is longer than"), std::string::npos);
+    EXPECT_TRUE(ParseGameRecord("S3-0000-000V:" + std::string(kLongestGameRecordText - 13, ' ')).Error.find("longer") ==
+                std::string::npos);
     for (const Case& c : cases) {
         const GameRecordReading read = ParseGameRecord(c.text);
         EXPECT_FALSE(read.Record) << c.text;
