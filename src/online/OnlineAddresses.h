@@ -18,6 +18,11 @@ public:
     virtual QString PlimSetSite() = 0;
     virtual QString DesignerMailAddress() = 0;  // empty when there is none
     virtual QString ArtistMailAddress() = 0;    // empty when there is none
+    // The player's key, kept beside the addresses: kPlayerKeyLength lower-case
+    // hex digits made once, the first time they are asked for, and kept; sent
+    // with each game record so that the server binds a name to the player who
+    // used it first. Never shown. Empty where none can be kept.
+    virtual QString PlayerKey() { return {}; }
 };
 
 }  // namespace quandrelo

@@ -23,7 +23,7 @@ bool OnlineScoreSubmission::SubmitScore() {
     // The record follows the score, so that the server can check the game
     // by playing it again; a game too long for one datagram stays unchecked.
     if (state_.Assisted || state_.Watching) return true;
-    const auto checked = BuildGameRecordDatagram(record, state_.Record);
+    const auto checked = BuildGameRecordDatagram(record, state_.Record, addresses_.PlayerKey().toLatin1());
     return !checked || sender_.Send(*checked, kLocalPort, server, port, &lastError_);
 }
 

@@ -34,7 +34,7 @@ void Place(QByteArray& record, int column, int width, std::string_view text) {
 }  // namespace
 
 QByteArray BuildScoreRecord(int sizeOption, std::string_view onlineUserName, std::string_view email, int32_t score) {
-    QByteArray record(kScoreRecordLength, ' ');
+    QByteArray record(static_cast<qsizetype>(kScoreRecordLength), ' ');
     // Only scores above zero are sent; the digits show the magnitude so that
     // the field keeps its width whatever it is given.
     const QByteArray digits = QByteArray::number(std::abs(static_cast<int64_t>(score))).rightJustified(kScoreWidth, '0');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/RecordFormat.h"
+
 #include <QByteArray>
 #include <cstdint>
 #include <string_view>
@@ -8,8 +10,7 @@ namespace quandrelo {
 
 // The fixed-width text the competition server reads, column by column:
 // the size digit, the online name in 20 columns, the address in 50 and the
-// score in ten digits, 81 in all, with no separator or line end.
-inline constexpr int kScoreRecordLength = 81;
+// score in ten digits, kScoreRecordLength in all, with no separator or line end.
 
 // Builds the record as the bytes that go out. The texts are UTF-8; each of
 // their characters becomes one Latin-1 byte, and a character Latin-1 cannot

@@ -1,7 +1,11 @@
 #include "records/OnlineSettings.h"
 
+#include <QRandomGenerator>
 #include <QUrl>
 
+#include <algorithm>
+
+#include "online/RecordFormat.h"
 #include "platform/SettingsStore.h"
 
 namespace quandrelo {
@@ -55,7 +59,7 @@ const QString& OnlineSettings::Section() {
 const std::vector<OnlineSettings::Key>& OnlineSettings::Keys() {
     static const std::vector<Key> keys = {
         {QStringLiteral("ScoreServer"), QStringLiteral("localhost"), IsHost},
-        {QStringLiteral("ScorePort"), QStringLiteral("5544"), IsPort},
+        {QStringLiteral("ScorePort"), QString::number(kDefaultScorePort), IsPort},
         {QStringLiteral("HomePageAddress"), QStringLiteral("http://localhost:5580"), IsWebAddress},
         // The competition server's page of sets, and no mail address until
         // someone who answers mail sets one. Earlier versions pointed them at
@@ -81,5 +85,23 @@ QString OnlineSettings::HomePageAddress() { return Read(kHomePage); }
 QString OnlineSettings::PlimSetSite() { return Read(kPlimSetSite); }
 QString OnlineSettings::DesignerMailAddress() { return Read(kDesignerMail); }
 QString OnlineSettings::ArtistMailAddress() { return Read(kArtistMail); }
+
+QString OnlineSettings::PlayerKey() {
+    static const QString name = QStringLiteral("PlayerKey");
+    store_.Refresh();
+    const QString kept = store_.Read(Section(), name, {});
+    const bool readable = kept.size() == static_cast<qsizetype>(kPlayerKeyLength) &&
+                          std::all_of(kept.begin(), kept.end(), [](QChar c) {
+                              return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+                          });
+    if (readable) return kept;
+    // From the system's source: a key another player could guess would let
+    // them take the name.
+    quint32 words[kPlayerKeyLength / 8];
+    QRandomGenerator::system()->fillRange(words);
+    const QString made = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
+    store_.Write(Section(), name, made);
+    return store_.Save() ? made : QString();
+}
 
 }  // namespace quandrelo

@@ -27,6 +27,9 @@ public:
     QString PlimSetSite() override;          // an http or https address
     QString DesignerMailAddress() override;  // name@domain, or empty for none
     QString ArtistMailAddress() override;    // name@domain, or empty for none
+    // Kept under PlayerKey in the same section, apart from the keys above:
+    // the game writes it once, when it is first asked for or no longer reads.
+    QString PlayerKey() override;
 
     struct Key {
         QString Name;

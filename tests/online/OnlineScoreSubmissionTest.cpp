@@ -95,6 +95,21 @@ TEST_F(OnlineFixture, aFinishedGameSendsItsScoreThenItsGameRecordFromPort5554) {
     EXPECT_TRUE(records().fake.messages.empty());
 }
 
+// With the player's key the record is the second version, which carries it;
+// the score before it stays the classic 81 bytes, byte for byte.
+TEST_F(OnlineFixture, theGameRecordCarriesThePlayersKeyAndTheScoreStaysAsItWas) {
+    records().options.OnlineUserName = "Ada";
+    address.playerKey = QStringLiteral("0123456789abcdef0123456789abcdef");
+    FinishAGame();
+    const auto datagrams = Received();
+    ASSERT_EQ(datagrams.size(), 2u);
+    const QByteArray score = BuildScoreRecord(2, "Ada", "Anonymous", records().state.Score);
+    EXPECT_EQ(datagrams[0].data(), score);
+    const std::string code = FormatBoardCode(records().state.Record.Code);
+    EXPECT_EQ(datagrams[1].data(),
+              "QGR20123456789abcdef0123456789abcdef" + score + ";" + QByteArray::fromStdString(code) + ";00");
+}
+
 TEST_F(OnlineFixture, theWorkedExampleArrivesAsItsExactBytes) {
     address.host = QStringLiteral("127.0.0.1");
     records().state.SizeOption = 2;
@@ -117,7 +132,7 @@ TEST_F(OnlineFixture, anAssistedOrWatchedGameSendsNoGameRecord) {
         ASSERT_TRUE(submission.SubmitScore());
         const auto datagrams = Received();
         ASSERT_EQ(datagrams.size(), 1u);
-        EXPECT_EQ(datagrams[0].data().size(), kScoreRecordLength);
+        EXPECT_EQ(static_cast<std::size_t>(datagrams[0].data().size()), kScoreRecordLength);
     }
 }
 
@@ -129,11 +144,11 @@ TEST_F(OnlineFixture, theLongestGameOnTheLargestBoardFitsOneDatagram) {
     ASSERT_TRUE(submission.SubmitScore());
     const auto datagrams = Received();
     ASSERT_EQ(datagrams.size(), 2u);
-    EXPECT_LE(datagrams[1].data().size(), kLargestGameRecordDatagram);
+    EXPECT_LE(static_cast<std::size_t>(datagrams[1].data().size()), kLargestGameRecordDatagram);
     EXPECT_TRUE(datagrams[1].data().endsWith(QByteArray::fromStdString(FormatTurns(records().state.Record.Turns))));
 
     // Only a record swollen with typed charges is too long; it stays at home.
-    records().state.Record.Turns.insert(records().state.Record.Turns.begin(), 1400,
+    records().state.Record.Turns.insert(records().state.Record.Turns.begin(), kLargestGameRecordDatagram,
                                         RecordedTurn::Charge(RecordedTurn::Kind::CountingCharge));
     ASSERT_TRUE(submission.SubmitScore());
     EXPECT_EQ(Received().size(), 1u);

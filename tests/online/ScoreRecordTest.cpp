@@ -26,7 +26,7 @@ class ScoreRecordColumns : public ::testing::TestWithParam<RecordCase> {};
 TEST_P(ScoreRecordColumns, holdTheSizeNameAddressAndScoreIn81Bytes) {
     const RecordCase& c = GetParam();
     const QByteArray record = BuildScoreRecord(c.sizeOption, c.onlineUserName, c.email, c.score);
-    EXPECT_EQ(record.size(), kScoreRecordLength);
+    EXPECT_EQ(static_cast<std::size_t>(record.size()), kScoreRecordLength);
     EXPECT_EQ(record, c.expected) << "got [" << record.toStdString() << "]";
 }
 

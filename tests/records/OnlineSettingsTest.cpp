@@ -3,6 +3,8 @@
 #include "SettingsFixture.h"
 #include "records/OnlineSettings.h"
 
+#include <QRegularExpression>
+
 namespace quandrelo::testing {
 namespace {
 
@@ -27,6 +29,37 @@ TEST(OnlineSettings, anEmptyFileGivesTheDefaultsAndTheFirstSaveWritesThemOnce) {
     fixture.records.counters.GamesStarted = 1;
     fixture.Save();
     EXPECT_EQ(fixture.FileKeys().filter(QStringLiteral("Online/")).size(), 6);
+}
+
+// The player's key is made once, from the system's random source, kept in
+// the file across starts and saves, and made afresh only when it no longer reads.
+TEST(OnlineSettings, thePlayersKeyIsMadeOnceAndKept) {
+    SettingsFixture fixture;
+    fixture.Load();
+    fixture.Save();
+    QString key;
+    {
+        OnlineSettings online(*fixture.store);
+        key = online.PlayerKey();
+        EXPECT_EQ(key.size(), 32);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(key).hasMatch()) << key.toStdString();
+        EXPECT_EQ(online.PlayerKey(), key);
+    }
+    fixture.records.counters.GamesStarted = 5;
+    fixture.Save();
+    fixture.Open();
+    fixture.Load();
+    OnlineSettings again(*fixture.store);
+    EXPECT_EQ(again.PlayerKey(), key);
+    EXPECT_NE(OnlineSettings(*SettingsFixture().store).PlayerKey(), key);
+
+    QByteArray text = fixture.FileBytes();
+    text.replace("PlayerKey=" + key.toLatin1(), "PlayerKey=not a key");
+    fixture.WriteFile(text);
+    const QString remade = OnlineSettings(*fixture.store).PlayerKey();
+    EXPECT_EQ(remade.size(), 32);
+    EXPECT_NE(remade, key);
+    EXPECT_TRUE(fixture.FileBytes().contains("PlayerKey=" + remade.toLatin1()));
 }
 
 TEST(OnlineSettings, aHandEditIsReadAfreshAndSurvivesEverySaveAndAnAbsentKeyComesBackOnce) {

@@ -13,6 +13,7 @@ public:
     QString PlimSetSite() override { return plimSetSite; }
     QString DesignerMailAddress() override { return designer; }
     QString ArtistMailAddress() override { return artist; }
+    QString PlayerKey() override { return playerKey; }
 
     QString scoreServer = QStringLiteral("localhost");
     uint16_t scorePort = 5544;
@@ -20,6 +21,7 @@ public:
     QString plimSetSite = QStringLiteral("http://localhost:5580/plimsets/");
     QString designer;
     QString artist;
+    QString playerKey;
 };
 
 }  // namespace quandrelo::testing
