@@ -112,6 +112,8 @@ PageReply CompetitionPages::Refusal(int status) {
         case 413: return Html(status, ProblemPage("Nothing to send", "These pages take nothing sent with a request."));
         case 414:
             return Html(status, ProblemPage("Address too long", "No page here has an address that long."));
+        case 503:
+            return Html(status, ProblemPage("Not available just now", "Please try again in a moment."));
         case 431:
             return Html(status, ProblemPage("Request too large", "The request carried more header lines than any "
                                                                 "browser needs. The score lists are below."));

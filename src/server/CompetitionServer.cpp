@@ -34,7 +34,8 @@ std::unique_ptr<CompetitionServer> CompetitionServer::Start(const ServerOptions&
         return databaseFailure(reason);
 
     server->receiver_ = std::make_unique<ScoreReceiver>(
-        *server->storing_, [] { return QDateTime::currentMSecsSinceEpoch(); }, options.Senders);
+        *server->storing_, [] { return QDateTime::currentMSecsSinceEpoch(); }, options.Senders,
+        options.Work);
     if (!server->receiver_->Listen(options.Bind, options.ScorePort, &reason)) {
         *failure = {QString("cannot receive scores on UDP %1: %2").arg(Where(options.Bind, options.ScorePort), reason),
                     kExitPortInUse};

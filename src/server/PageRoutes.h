@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QUrl>
 
 #include <utility>
@@ -18,6 +19,9 @@ struct PageReply {
     QByteArray ContentType = "text/html; charset=utf-8";
     QByteArray Body;
     std::vector<std::pair<QByteArray, QByteArray>> Headers;  // beyond those every answer carries
+    // When set, the body is this file's bytes instead, sent from the file a
+    // little at a time: a large download costs the server no more memory than a page.
+    QString BodyFile = {};
 };
 
 // The site behind the page server. Called only on the page server's own
@@ -28,7 +32,8 @@ public:
     virtual ~PageRoutes() = default;
     // HEAD gets the same reply without its body.
     virtual PageReply Answer(const PageRequest& request) = 0;
-    // The page for a request refused before it reached Answer: 400, 405, 413, 414 or 431.
+    // The page for a request refused before it reached Answer: 400, 405, 413, 414 or 431,
+    // or 503 for a file that could not be opened.
     virtual PageReply Refusal(int status) = 0;
 };
 

@@ -76,7 +76,8 @@ QString MoreLinks(const QStringList& links) {
 
 QString Tick(const RankedScore& row) {
     return QString(" <span class=\"tick\" title=\"Checked: the server played this game again on board %1 "
-                   "and reached the same total\">&#10003;</span>")
+                   "and reached the same total. It does not prove who played it, or whether a solver "
+                   "did.\">&#10003;</span>")
         .arg(EscapeHtml(row.Code));
 }
 
@@ -125,8 +126,9 @@ QString EscapeHtml(const QString& text) {
 QByteArray TopFiftyPage(int size, const std::vector<RankedScore>& best, bool checkedOnly) {
     const QString name = SizeName(size);
     QString body = QString("<h1>World Top 50 &#8211; %1</h1>\n<p class=\"lead\">The best fifty %2 %3. "
-                           "Equal scores rank by who sent theirs first. A tick (&#10003;) marks a game the server "
-                           "played again and found as claimed.</p>\n")
+                           "Equal scores rank by who sent theirs first. A tick (&#10003;) marks a checked game: the "
+                           "server played it again and found it legal and its total true. That does not prove who "
+                           "played it, or whether a solver did.</p>\n")
                        .arg(EscapeHtml(name), SizeLabel(size), checkedOnly ? "checked games" : "games");
     body += SizeLinks(size, "/top50.asp", checkedOnly ? "checked=1&amp;" : "") + "\n";
     body += MoreLinks({checkedOnly ? QString("<a href=\"/top50.asp?size=%1\">Every score</a>").arg(size)
@@ -209,9 +211,14 @@ QByteArray PlimSetsPage(const std::vector<SetCard>& cards) {
     return Document("Quandrelo Plim Sets", body + "</section>");
 }
 
-QByteArray ProblemPage(const QString& title, const QString& explanation) {
-    return Document(title, QString("<h1>%1</h1>\n<p class=\"lead\">%2</p>\n").arg(EscapeHtml(title), EscapeHtml(explanation)) +
-                               SizeLinks(0));
+QByteArray ProblemPage(const QString& title, const QString& explanation, int refreshSeconds) {
+    QByteArray page =
+        Document(title, QString("<h1>%1</h1>\n<p class=\"lead\">%2</p>\n").arg(EscapeHtml(title), EscapeHtml(explanation)) +
+                            SizeLinks(0));
+    if (refreshSeconds > 0)
+        page.replace("<meta charset=\"utf-8\">", "<meta charset=\"utf-8\">\n<meta http-equiv=\"refresh\" content=\"" +
+                                                     QByteArray::number(refreshSeconds) + "\">");
+    return page;
 }
 
 }  // namespace quandrelo::server

@@ -30,7 +30,8 @@ struct SetCard {
     bool HasBlocks = false;
 };
 QByteArray PlimSetsPage(const std::vector<SetCard>& cards);
-QByteArray ProblemPage(const QString& title, const QString& explanation);
+// With `refreshSeconds`, the browser asks for the same address again after that long.
+QByteArray ProblemPage(const QString& title, const QString& explanation, int refreshSeconds = 0);
 
 // Escapes the five characters that HTML gives a meaning.
 QString EscapeHtml(const QString& text);

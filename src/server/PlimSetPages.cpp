@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <numeric>
+#include <sys/stat.h>
 
 namespace quandrelo::server {
 
@@ -19,8 +19,8 @@ namespace {
 
 constexpr qint64 kLargestFile = 16 << 20;
 constexpr qint64 kLargestZip = 64 << 20;
-// All the archives kept at once; past it they are made afresh.
-constexpr qint64 kMostKept = 128 << 20;
+// How long a browser waits before it asks again for a ZIP being packed.
+constexpr int kRetryAfterSeconds = 2;
 
 PageReply NotFound() {
     return {404, "text/html; charset=utf-8",
@@ -47,9 +47,34 @@ PageReply PlimSetPages::Answer(const QString& path) {
     return NotFound();
 }
 
-QString PlimSetPages::SetFolder(const QString& name) const {
-    const std::optional<SetFolderList> sets = DiskSetFiles().ListSetFolders(root_);
-    return sets && sets->names.contains(name) ? ListedFolder(name) : QString();
+PlimSetPages::Stamp PlimSetPages::StampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+    return {int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec, static_cast<uint64_t>(status.st_ino)};
+}
+
+const std::vector<std::pair<QString, QString>>& PlimSetPages::Listed() {
+    const Stamp now = StampOf(root_);
+    if (now == listedAt_ && now.ModifiedNs >= 0) return listed_;
+    listedAt_ = now;
+    listed_.clear();
+    folders_.clear();
+    index_.clear();
+    if (const std::optional<SetFolderList> sets = DiskSetFiles().ListSetFolders(root_)) {
+        for (const QString& name : sets->names) {
+            if (const QString folder = ListedFolder(name); !folder.isEmpty()) {
+                listed_.emplace_back(name, folder);
+                folders_.emplace(name, folder);
+            }
+        }
+    }
+    return listed_;
+}
+
+QString PlimSetPages::SetFolder(const QString& name) {
+    Listed();
+    const auto found = folders_.find(name);
+    return found == folders_.end() ? QString() : found->second;
 }
 
 QString PlimSetPages::ListedFolder(const QString& listed) const {
@@ -65,11 +90,16 @@ QString PlimSetPages::InsideFile(const QString& folder, const QString& name) con
 }
 
 PageReply PlimSetPages::Index() {
-    std::vector<SetCard> cards;
-    if (const std::optional<SetFolderList> sets = DiskSetFiles().ListSetFolders(root_)) {
-        for (const QString& name : sets->names) {
-            const QString folder = ListedFolder(name);
-            if (folder.isEmpty()) continue;
+    const std::vector<std::pair<QString, QString>>& listed = Listed();
+    // A set's pictures or author changed: its folder's time did.
+    uint64_t stamp = listed.size();
+    for (const auto& [name, folder] : listed) {
+        const Stamp folderStamp = StampOf(folder);
+        stamp = stamp * 1'000'003 ^ static_cast<uint64_t>(folderStamp.ModifiedNs) ^ folderStamp.Inode;
+    }
+    if (index_.isEmpty() || stamp != indexStamp_) {
+        std::vector<SetCard> cards;
+        for (const auto& [name, folder] : listed) {
             SetCard card{name, name, {}, !InsideFile(folder, kBackgroundFileName).isEmpty(),
                          !InsideFile(folder, kBlocksFileName).isEmpty()};
             if (const QString author = InsideFile(folder, kAuthorFileName); !author.isEmpty()) {
@@ -79,8 +109,10 @@ PageReply PlimSetPages::Index() {
             }
             cards.push_back(std::move(card));
         }
+        index_ = PlimSetsPage(cards);
+        indexStamp_ = stamp;
     }
-    PageReply reply{200, "text/html; charset=utf-8", PlimSetsPage(cards), {}};
+    PageReply reply{200, "text/html; charset=utf-8", index_, {}};
     // The cards show the sets' own pictures, from this server only.
     reply.Headers.emplace_back("Content-Security-Policy",
                                "default-src 'none'; img-src 'self'; style-src 'unsafe-inline'; base-uri 'none'; "
@@ -102,39 +134,32 @@ PageReply PlimSetPages::Zip(const QString& set) {
     const QString folder = SetFolder(set);
     if (folder.isEmpty()) return NotFound();
     // What goes in: every present file directly in the folder that stays inside the root.
-    std::vector<std::pair<QString, QString>> entries;  // name in the folder, real path
-    QString signature;
+    // Files too large are left out, and past kLargestZip in all the rest too.
+    ZipShelf::Contents contents;
+    qint64 total = 0;
     for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
         const QString path = InsideFile(folder, name);
         const QFileInfo info(path);
-        if (path.isEmpty() || info.size() > kLargestFile) continue;
-        entries.emplace_back(name, path);
-        signature += QString("%1 %2 %3\n").arg(name).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+        if (path.isEmpty() || info.size() > kLargestFile || (total += info.size()) > kLargestZip) continue;
+        contents.Files.emplace_back(set + "/" + name, path);
+        contents.Signature +=
+            QString("%1 %2 %3\n").arg(name).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
     }
-    Zipped& kept = zips_[set];
-    if (kept.Bytes.isEmpty() || kept.Signature != signature) {
-        std::vector<std::pair<QString, QByteArray>> files;
-        qint64 total = 0;
-        for (const auto& [name, path] : entries) {
-            std::optional<QByteArray> bytes = ReadSmallFile(path);
-            if (!bytes || (total += bytes->size()) > kLargestZip) continue;
-            files.emplace_back(set + "/" + name, std::move(*bytes));
-        }
-        QString problem;
-        std::optional<QByteArray> zip = MakeZip(files, &problem);
-        if (!zip) {
-            zips_.erase(set);
-            SayProblem(QString("cannot make the ZIP of the Plim Set %1: %2").arg(set, problem));
-            return {503, "text/html; charset=utf-8",
-                    ProblemPage("Download unavailable", "This set cannot be packed just now. Please try again later."),
-                    {}};
-        }
-        const qint64 keptBytes = std::accumulate(zips_.begin(), zips_.end(), qint64{0},
-                                                 [](qint64 sum, const auto& entry) { return sum + entry.second.Bytes.size(); });
-        if (keptBytes + zip->size() > kMostKept) zips_.clear();
-        zips_[set] = {signature, std::move(*zip)};
+    const ZipShelf::Found zip = zips_->Find(set, contents);
+    if (zip.Now != ZipShelf::State::Ready) {
+        const bool packing = zip.Now == ZipShelf::State::Packing;
+        PageReply wait{503, "text/html; charset=utf-8",
+                       packing ? ProblemPage("Packing this set", "This set is being packed for download. "
+                                                                 "The download starts by itself in a moment.",
+                                             kRetryAfterSeconds)
+                               : ProblemPage("Download unavailable",
+                                             "This set cannot be packed just now. Please try again later."),
+                       {}};
+        if (packing) wait.Headers.emplace_back("Retry-After", QByteArray::number(kRetryAfterSeconds));
+        return wait;
     }
-    PageReply reply{200, "application/zip", zips_[set].Bytes, {}};
+    PageReply reply{200, "application/zip", {}, {}};
+    reply.BodyFile = zip.Path;
     reply.Headers.emplace_back("Content-Disposition",
                                "attachment; filename*=UTF-8''" + QUrl::toPercentEncoding(set + ".zip"));
     return reply;

@@ -7,14 +7,20 @@
 
 namespace quandrelo::server {
 
+// How long before its game record a score counts as the one its game sent
+// "just before": the game sends both at once, so this only has to cover a
+// busy network and a busy server.
+inline constexpr int64_t kJustBeforeMs = 10'000;
+
 // The scores read in the last few seconds, by sender and record, so that a
 // game record can tell whether the score its game sent just before it came
 // here: only then is there a score for it to replace. Kept as hashes in two
-// generations of a few seconds each, each bounded: a score forgotten early,
-// or a hash shared by chance, only costs a look in the database.
+// generations of half kJustBeforeMs each, each bounded: a score is
+// remembered for at least half the window and at most all of it, and one
+// forgotten early, or a hash shared by chance, only costs a look in the database.
 class RecentScores {
 public:
-    static constexpr int64_t kGenerationMs = 5'000;
+    static constexpr int64_t kGenerationMs = kJustBeforeMs / 2;
     static constexpr std::size_t kMostPerGeneration = 200'000;
 
     void Remember(std::string_view sender, std::string_view record, int64_t nowMs);

@@ -34,12 +34,13 @@ struct ReceivedGame {
 
 // A batch is stored as one transaction, all or nothing, and is handed over
 // to be stored when it holds this many records or its oldest has waited
-// this long. Records read but not yet committed are at most two batches, one
-// being committed and one filling: that is what a crash can lose. Past that
-// the receiver leaves datagrams in the socket's buffer until a commit ends.
+// this long. Records read but not yet committed are at most one batch's
+// worth, what is being committed and what is filling together: that is
+// what a crash can lose, whichever the database. Past that the receiver
+// leaves datagrams in the socket's buffer until a commit ends.
 constexpr std::size_t kMostPerBatch = 2000;
 constexpr std::chrono::milliseconds kLongestBatchWait{50};
-constexpr std::size_t kMostUncommitted = 2 * kMostPerBatch;
+constexpr std::size_t kMostUncommitted = kMostPerBatch;
 
 // Accepted records on their way to the database, every kind in one batch.
 struct RecordBatch {
@@ -60,10 +61,16 @@ private:
     }
 };
 
-// What a committed batch left out: checked games that scored no more than
-// the game of the same name on the same board already listed.
+// What a committed batch left out, by reason.
 struct BatchOutcome {
+    // Checked games that scored no more than the same name's on the same board.
     std::size_t NotBetter = 0;
+    // Checked games under a name another player's key was first to use.
+    std::size_t NameTaken = 0;
+    // Checked games whose turns on their board are stored under another name.
+    std::size_t SameGameOtherName = 0;
+
+    std::size_t LeftOut() const { return NotBetter + NameTaken + SameGameOtherName; }
 };
 
 // Where batches are written: the score database, or a stand-in in tests.

@@ -12,9 +12,13 @@ namespace {
 constexpr int kWantedReceiveBuffer = 4 * 1024 * 1024;
 // A wake-up reads at most this many before the event loop runs again.
 constexpr std::size_t kMostPerWakeUp = 2000;
-constexpr int64_t kMsPerDay = 86'400'000;
 constexpr const char* kOverTheLimit = "over the sender's limit of records a second";
+constexpr const char* kOverTheReplays = "over the server's limit of game records played a second";
+constexpr const char* kOverTheCheckedGames = "over the server's limit of checked games a second";
 constexpr const char* kNotBetter = "checked game not above the same name's on that board";
+constexpr const char* kNameTaken = "checked game under a name another player's key holds";
+constexpr const char* kSameGameOtherName = "checked game already stored under another name";
+constexpr const char* kNoName = "checked game under no name of its own";
 
 // The sender's address and port as bytes, for matching a game to its score.
 std::string_view SenderAddressBytes(const sockaddr_storage& from) {
@@ -22,14 +26,22 @@ std::string_view SenderAddressBytes(const sockaddr_storage& from) {
     return {reinterpret_cast<const char*>(&from), length};
 }
 
+bool IsOwnName(const std::string& name) { return !name.empty() && name != kDefaultOnlineName; }
+
 // At the stop, what is still queued is read up to this many, so that a
 // sender that never stops cannot hold the stop back.
 constexpr uint64_t kMostReadAtStop = 100'000;
 
 }  // namespace
 
-ScoreReceiver::ScoreReceiver(StoringWorker& worker, Clock clock, SenderRate rate, QObject* parent)
-    : QObject(parent), worker_(worker), clock_(std::move(clock)), limit_(rate) {
+ScoreReceiver::ScoreReceiver(StoringWorker& worker, Clock clock, SenderRate rate, ServerRates work, QObject* parent)
+    : QObject(parent),
+      worker_(worker),
+      clock_(std::move(clock)),
+      limit_(rate),
+      work_(work),
+      replays_(work.Replays, clock_()),
+      checkedGames_(work.CheckedGames, clock_()) {
     connect(&worker_, &StoringWorker::Committed, this, &ScoreReceiver::OnCommitted);
     sealTimer_.setSingleShot(true);
     sealTimer_.setInterval(kLongestBatchWait);
@@ -72,38 +84,48 @@ void ScoreReceiver::Read(std::size_t most) {
         received_ += got;
         const int64_t now = clock_();
         for (std::size_t i = 0; i < got; ++i) {
-            // Before any check: replaying a game is the dearest thing a sender can ask for.
-            if (!limit_.Admit(datagrams[i].From, now)) {
-                Refuse(kOverTheLimit);
-                continue;
-            }
             Take(std::string_view(buffers_.data() + i * kSlot, datagrams[i].Length), datagrams[i].From, now);
             if (batch_.Size() >= kMostPerBatch) Seal();
         }
     }
 }
 
+// Every datagram is read before its sender's allowance is spent, so junk
+// from a forged address costs the real sender nothing; a game record is
+// played again only after that, within the server's own bound.
 void ScoreReceiver::Take(std::string_view datagram, const sockaddr_storage& from, int64_t nowMs) {
-    uint16_t port = 0;
-    if (IsGameRecord(datagram)) {
-        GameCheck check = CheckGameRecord(datagram, static_cast<int32_t>(nowMs / kMsPerDay));
-        if (!check.Game) return Refuse(check.Refusal);
-        QString address = AddressText(from, &port);
-        ReceivedGame game{std::move(*check.Game), nowMs, std::move(address), port, false};
-        // The score its game sent just before came here: the game replaces it
-        // where it is stored. Any other game looks for none.
-        const std::string_view score = datagram.substr(kGameRecordTag.size(), kScoreRecordLength);
-        game.ReplacesScore = recent_.Forget(SenderAddressBytes(from), score, nowMs);
-        if (batch_.Empty()) sealTimer_.start();
-        batch_.Games.push_back(std::move(game));
-        return;
-    }
+    if (IsGameRecord(datagram)) return TakeGame(datagram, from, nowMs);
     ParsedRecord parsed = ParseScoreRecord(datagram);
     if (!parsed.Record) return Refuse(DescribeFault(parsed.Fault));
+    if (!limit_.Admit(from, parsed.Record->Name, nowMs)) return Refuse(kOverTheLimit);
+    uint16_t port = 0;
     recent_.Remember(SenderAddressBytes(from), datagram, nowMs);
     if (batch_.Empty()) sealTimer_.start();
     QString address = AddressText(from, &port);
     batch_.Scores.push_back({std::move(*parsed.Record), nowMs, std::move(address), port});
+}
+
+void ScoreReceiver::TakeGame(std::string_view datagram, const sockaddr_storage& from, int64_t nowMs) {
+    GameReading reading = ReadGameRecord(datagram, nowMs);
+    if (!reading.Game) return Refuse(reading.Refusal);
+    // Everyone who never chose a name shares the default one: it is never
+    // bound to a player and never listed as checked.
+    if (!IsOwnName(reading.Game->Record.Name)) return Refuse(kNoName);
+    const std::string& player = reading.Game->PlayerKey.empty() ? reading.Game->Record.Name : reading.Game->PlayerKey;
+    if (!limit_.Admit(from, player, nowMs)) return Refuse(kOverTheLimit);
+    if (!replays_.Take(work_.Replays, nowMs)) return Refuse(kOverTheReplays);
+    const std::string_view score = reading.Game->ScoreBytes;
+    GameCheck check = ReplayReadGame(std::move(*reading.Game));
+    if (!check.Game) return Refuse(check.Refusal);
+    if (!checkedGames_.Take(work_.CheckedGames, nowMs)) return Refuse(kOverTheCheckedGames);
+    uint16_t port = 0;
+    QString address = AddressText(from, &port);
+    ReceivedGame game{std::move(*check.Game), nowMs, std::move(address), port, false};
+    // The score its game sent just before came here: the game replaces it
+    // where it is stored. Any other game looks for none.
+    game.ReplacesScore = recent_.Forget(SenderAddressBytes(from), score, nowMs);
+    if (batch_.Empty()) sealTimer_.start();
+    batch_.Games.push_back(std::move(game));
 }
 
 void ScoreReceiver::Seal() {
@@ -119,6 +141,8 @@ ReceiverCounts ScoreReceiver::Counts() const {
     counts.Stored = storing.Stored;
     for (const auto& [reason, count] : refusedBy_) counts.RefusedBy[reason] += count;
     if (storing.NotBetter > 0) counts.RefusedBy[kNotBetter] += storing.NotBetter;
+    if (storing.NameTaken > 0) counts.RefusedBy[kNameTaken] += storing.NameTaken;
+    if (storing.SameGameOtherName > 0) counts.RefusedBy[kSameGameOtherName] += storing.SameGameOtherName;
     counts.Refused = std::accumulate(counts.RefusedBy.begin(), counts.RefusedBy.end(), uint64_t{0},
                                      [](uint64_t sum, const auto& reason) { return sum + reason.second; });
     counts.Waiting = storing.Waiting + batch_.Size();

@@ -30,8 +30,9 @@ struct ReceiverCounts {
     uint64_t SystemDrops = 0;  // dropped by the system before they could be read: the receive buffer was full
 };
 
-// Takes score datagrams off a UDP socket, checks each (a game record by
-// playing it again, after the sender's limit) and hands the good ones to the
+// Takes score datagrams off a UDP socket, checks each (reads it, holds its
+// sender to the limit, then plays a game record again within the server's
+// own bound) and hands the good ones to the
 // storing worker in short batches: at once when the worker is free,
 // else when a batch is full or its oldest record has waited kLongestBatchWait.
 // It stops reading while kMostUncommitted records wait to be committed, and
@@ -41,7 +42,8 @@ class ScoreReceiver : public QObject {
 public:
     using Clock = std::function<int64_t()>;  // milliseconds since 1970 UTC
 
-    ScoreReceiver(StoringWorker& worker, Clock clock, SenderRate rate = {}, QObject* parent = nullptr);
+    ScoreReceiver(StoringWorker& worker, Clock clock, SenderRate rate = {}, ServerRates work = {},
+                  QObject* parent = nullptr);
 
     // Port 0 picks a free port; Port() then tells which.
     bool Listen(const QHostAddress& address, uint16_t port, QString* error);
@@ -59,6 +61,7 @@ private:
     void ReadPending();
     void Read(std::size_t most);
     void Take(std::string_view datagram, const sockaddr_storage& from, int64_t nowMs);
+    void TakeGame(std::string_view datagram, const sockaddr_storage& from, int64_t nowMs);
     void Refuse(const char* reason) { ++refusedBy_[reason]; }
     void Seal();
     void OnCommitted();
@@ -70,10 +73,13 @@ private:
     QTimer sealTimer_;
     RecordBatch batch_;
     SenderLimit limit_;
+    ServerRates work_;
+    TokenBucket replays_;
+    TokenBucket checkedGames_;
     RecentScores recent_;
     // Room for one read of many datagrams, each one byte longer than the
     // longest record so that a longer datagram reads as too long.
-    static constexpr std::size_t kSlot = kLargestGameRecord + 1;
+    static constexpr std::size_t kSlot = kLargestGameRecordDatagram + 1;
     std::vector<char> buffers_ = std::vector<char>(kSlot * DatagramSocket::kMostAtOnce);
     uint64_t received_ = 0;
     // Keyed by the reasons' own texts, which live as long as the program.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/RecordFormat.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,7 +9,7 @@
 
 namespace quandrelo::server {
 
-// One score as the game reports it: an 81-byte record of fixed columns.
+// One score as the game reports it: a record of fixed columns, kScoreRecordLength bytes.
 //   1       size digit, 1 to 5
 //   2-21    online name, blank-filled
 //   22-71   e-mail address, blank-filled
@@ -20,7 +22,6 @@ struct ScoreRecord {
     int64_t Score = 0;
 };
 
-constexpr std::size_t kScoreRecordLength = 81;
 constexpr std::size_t kNameWidth = 20;
 constexpr std::size_t kEmailWidth = 50;
 constexpr std::size_t kScoreDigits = 10;

@@ -1,5 +1,7 @@
 #include "server/ScoreStore.h"
 
+#include "server/RecentScores.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -49,6 +51,9 @@ ScoreStore::ScoreStore(DatabaseTarget target, QString connectionName)
 ScoreStore::~ScoreStore() {
     fullChunkInsert_.reset();
     dropTwin_.reset();
+    findHolder_.reset();
+    bindName_.reset();
+    findSameGame_.reset();
     upsertGame_.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
@@ -121,7 +126,8 @@ bool ScoreStore::MakeTables(QString* error) {
     // Several servers may start at once on one PostgreSQL database: one at a
     // time makes the tables, the others find them made.
     const QString id = sqlite ? "id INTEGER PRIMARY KEY" : "id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY";
-    bool made = (sqlite || Run(db, "SELECT pg_advisory_xact_lock(5544)", error)) &&
+    // The lock's number is any the servers agree on: the score port's.
+    bool made = (sqlite || Run(db, QString("SELECT pg_advisory_xact_lock(%1)").arg(kDefaultScorePort), error)) &&
                 Run(db,
                     "CREATE TABLE IF NOT EXISTS scores (" + id +
                         ", size SMALLINT NOT NULL CHECK (size BETWEEN 1 AND 5)"
@@ -156,7 +162,14 @@ bool ScoreStore::MakeTables(QString* error) {
            Run(db,
                "CREATE UNIQUE INDEX IF NOT EXISTS scores_one_per_board "
                "ON scores (board_code, name) WHERE board_code IS NOT NULL",
-               error);
+               error) &&
+           // One name per game: the same turns on a board are found at once.
+           Run(db,
+               "CREATE INDEX IF NOT EXISTS scores_same_game "
+               "ON scores (board_code, turns) WHERE board_code IS NOT NULL",
+               error) &&
+           // Each name that a player's key used first, bound to that key.
+           Run(db, "CREATE TABLE IF NOT EXISTS players (name TEXT PRIMARY KEY, player_key TEXT NOT NULL)", error);
     if (made && db.commit()) return true;
     if (made) *error = Reason(db.lastError());
     db.rollback();
@@ -206,11 +219,11 @@ bool ScoreStore::Store(const RecordBatch& records, BatchOutcome* outcome, QStrin
     bool stored = true;
     for (int done = 0; stored && done < total; done += kRowsPerInsert)
         stored = InsertRows(batch.data() + done, std::min(kRowsPerInsert, total - done), error);
-    std::size_t notBetter = 0;
+    BatchOutcome leftOut;
     for (auto game = records.Games.begin(); stored && game != records.Games.end(); ++game)
-        stored = StoreGame(*game, &notBetter, error);
+        stored = StoreGame(*game, &leftOut, error);
     if (stored && db.commit()) {
-        outcome->NotBetter = notBetter;
+        *outcome = leftOut;
         return true;
     }
     if (stored) *error = Reason(db.lastError());
@@ -227,14 +240,77 @@ bool ScoreStore::PrepareOnce(std::unique_ptr<QSqlQuery>& query, const QString& s
     return false;
 }
 
-bool ScoreStore::StoreGame(const ReceivedGame& received, std::size_t* notBetter, QString* error) {
+// A name belongs to the first player's key that used it; a record with no
+// key (the first version) may use only a name no key holds.
+bool ScoreStore::NameIsThePlayers(const QString& name, const QString& key, bool* theirs, QString* error) {
+    if (!PrepareOnce(findHolder_, "SELECT player_key FROM players WHERE name = ?", error) ||
+        !PrepareOnce(bindName_,
+                     "INSERT INTO players (name, player_key) VALUES (?, ?) ON CONFLICT (name) DO NOTHING", error))
+        return false;
+    auto holder = [&](std::optional<QString>* found) {
+        findHolder_->bindValue(0, name);
+        if (!findHolder_->exec()) return false;
+        *found = findHolder_->next() ? std::optional(findHolder_->value(0).toString()) : std::nullopt;
+        findHolder_->finish();
+        return true;
+    };
+    std::optional<QString> held;
+    if (!holder(&held)) {
+        *error = Reason(findHolder_->lastError());
+        return false;
+    }
+    if (!held && !key.isEmpty()) {
+        // Another server on the database may bind it at the same moment:
+        // whoever's row stands holds the name.
+        bindName_->bindValue(0, name);
+        bindName_->bindValue(1, key);
+        if (!bindName_->exec()) {
+            *error = Reason(bindName_->lastError());
+            return false;
+        }
+        if (!holder(&held)) {
+            *error = Reason(findHolder_->lastError());
+            return false;
+        }
+    }
+    *theirs = !held || *held == key;
+    return true;
+}
+
+bool ScoreStore::StoredUnderAnotherName(const CheckedGame& game, const QString& name, bool* found, QString* error) {
+    if (!PrepareOnce(findSameGame_,
+                     "SELECT 1 FROM scores WHERE board_code = ? AND turns = ? AND name <> ? LIMIT 1", error))
+        return false;
+    findSameGame_->bindValue(0, QString::fromLatin1(game.Code));
+    findSameGame_->bindValue(1, QString::fromLatin1(game.Turns));
+    findSameGame_->bindValue(2, name);
+    if (!findSameGame_->exec()) {
+        *error = Reason(findSameGame_->lastError());
+        return false;
+    }
+    *found = findSameGame_->next();
+    findSameGame_->finish();
+    return true;
+}
+
+bool ScoreStore::StoreGame(const ReceivedGame& received, BatchOutcome* outcome, QString* error) {
     const CheckedGame& game = received.Game;
     const QString name = QString::fromLatin1(game.Record.Name);
     const QString email = QString::fromLatin1(game.Record.Email);
+    bool theirs = false, sameGame = false;
+    if (!StoredUnderAnotherName(game, name, &sameGame, error)) return false;
+    if (sameGame) {
+        ++outcome->SameGameOtherName;
+        return true;
+    }
+    if (!NameIsThePlayers(name, QString::fromLatin1(game.PlayerKey), &theirs, error)) return false;
+    if (!theirs) {
+        ++outcome->NameTaken;
+        return true;
+    }
     // The score the game sent before its record, now superseded by this:
     // the same game, from the same sender, just before (both were read off the
     // socket within moments of each other, whatever the database did since).
-    constexpr qlonglong kTwinWindowMs = 5'000;
     if (!PrepareOnce(dropTwin_,
                      "DELETE FROM scores WHERE id IN (SELECT id FROM scores WHERE board_code IS NULL "
                      "AND size = ? AND score = ? AND name = ? AND email = ? AND sender_address = ? "
@@ -257,7 +333,7 @@ bool ScoreStore::StoreGame(const ReceivedGame& received, std::size_t* notBetter,
         drop.bindValue(2, name);
         drop.bindValue(3, email);
         drop.bindValue(4, received.SenderAddress);
-        drop.bindValue(5, static_cast<qlonglong>(received.ReceivedMs) - kTwinWindowMs);
+        drop.bindValue(5, static_cast<qlonglong>(received.ReceivedMs - kJustBeforeMs));
         drop.bindValue(6, static_cast<qlonglong>(received.ReceivedMs));
         if (!drop.exec()) {
             *error = Reason(drop.lastError());
@@ -281,7 +357,7 @@ bool ScoreStore::StoreGame(const ReceivedGame& received, std::size_t* notBetter,
         *error = Reason(upsert.lastError());
         return false;
     }
-    if (upsert.numRowsAffected() == 0) ++*notBetter;
+    if (upsert.numRowsAffected() == 0) ++outcome->NotBetter;
     return true;
 }
 

@@ -44,7 +44,9 @@ public:
     // All of the batch in one transaction, or none of it. Returns once the
     // commit is durable under the database's own setting. A checked game
     // replaces the score its game sent before it, and the same name's game
-    // on the same board if it scored less; otherwise it is left out.
+    // on the same board if it scored less; otherwise it is left out. It is
+    // left out too under a name another player's key used first, and when
+    // its turns on its board are stored under another name.
     bool Store(const RecordBatch& batch, BatchOutcome* outcome, QString* error) override;
 
     enum class Listing { Every, CheckedOnly };
@@ -61,7 +63,9 @@ private:
     bool MakeTables(QString* error);
     bool PrepareOnce(std::unique_ptr<QSqlQuery>& query, const QString& statement, QString* error);
     bool InsertRows(const ReceivedScore* first, int rows, QString* error);
-    bool StoreGame(const ReceivedGame& game, std::size_t* notBetter, QString* error);
+    bool StoreGame(const ReceivedGame& game, BatchOutcome* outcome, QString* error);
+    bool NameIsThePlayers(const QString& name, const QString& key, bool* theirs, QString* error);
+    bool StoredUnderAnotherName(const CheckedGame& game, const QString& name, bool* found, QString* error);
     std::optional<std::vector<RankedScore>> Ranked(const char* statement, const QVariantList& values, QString* error);
 
     DatabaseTarget target_;
@@ -70,6 +74,9 @@ private:
     std::unique_ptr<QSqlQuery> fullChunkInsert_;
     std::unique_ptr<QSqlQuery> dropTwin_;
     std::unique_ptr<QSqlQuery> upsertGame_;
+    std::unique_ptr<QSqlQuery> findHolder_;
+    std::unique_ptr<QSqlQuery> bindName_;
+    std::unique_ptr<QSqlQuery> findSameGame_;
 };
 
 }  // namespace quandrelo::server

@@ -41,6 +41,12 @@ void DescribeOptions(QCommandLineParser& parser) {
              .arg(SenderRate{}.PerSecond),
          "per-second"},
         {"sender-burst", QString("Records one sender may send at once (default %1).").arg(SenderRate{}.Burst), "count"},
+        {"game-rate",
+         QString("Checked games the server lists a second from every sender together (default %1; 0: no "
+                 "limit); it plays %2 times as many game records again at most.")
+             .arg(ServerRates{}.CheckedGames.PerSecond)
+             .arg(kReplaysPerCheckedGame),
+         "per-second"},
         {"plimsets", "Serve the Plim Set folders in this folder at /plimsets/, each with a ZIP to download.", "folder"},
         {"database",
          "SQLite file, or postgresql://user@host:port/database (password in ~/.pgpass or PGPASSWORD). "
@@ -81,6 +87,13 @@ std::variant<ServerOptions, QString> ReadServerOptions(const QCommandLineParser&
         options.Senders.Burst = parser.value("sender-burst").toInt(&number);
         if (!number || options.Senders.Burst < 1 || options.Senders.Burst > 1e6)
             return QString("--sender-burst needs a count of 1 or more, not \"%1\"").arg(parser.value("sender-burst"));
+    }
+    if (parser.isSet("game-rate")) {
+        bool number = false;
+        const double rate = parser.value("game-rate").toDouble(&number);
+        if (!number || rate < 0 || rate > 1e6)
+            return QString("--game-rate needs games a second, 0 or more, not \"%1\"").arg(parser.value("game-rate"));
+        options.Work = ServerRatesFor(rate);
     }
     if (parser.isSet("plimsets")) {
         const QFileInfo folder(parser.value("plimsets"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/RecordFormat.h"
 #include "server/DatabaseTarget.h"
 #include "server/PageLimits.h"
 #include "server/SenderLimit.h"
@@ -13,7 +14,6 @@ class QCommandLineParser;
 
 namespace quandrelo::server {
 
-constexpr uint16_t kDefaultScorePort = 5544;
 constexpr uint16_t kDefaultPagePort = 5580;
 
 struct ServerOptions {
@@ -31,6 +31,7 @@ struct ServerOptions {
     // fits it to its descriptor limit.
     bool ConnectionCapChosen = false;
     SenderRate Senders;
+    ServerRates Work;
     // A folder of Plim Set folders to serve under /plimsets/; empty: none.
     QString PlimSets;
 };

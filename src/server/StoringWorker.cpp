@@ -82,8 +82,10 @@ void StoringWorker::Run() {
         const bool wasFailing = failing_;
         failing_ = !stored;
         if (stored) {
-            counts_.Stored += inFlight_ - outcome.NotBetter;
+            counts_.Stored += inFlight_ - outcome.LeftOut();
             counts_.NotBetter += outcome.NotBetter;
+            counts_.NameTaken += outcome.NameTaken;
+            counts_.SameGameOtherName += outcome.SameGameOtherName;
         } else {
             queued_ += inFlight_;
             queue_.push_front(std::move(batch));

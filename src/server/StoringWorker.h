@@ -30,6 +30,8 @@ public:
     struct Counts {
         uint64_t Stored = 0;      // committed
         uint64_t NotBetter = 0;   // checked games left out by the commit: the name has a better one on that board
+        uint64_t NameTaken = 0;   // ... the name is bound to another player's key
+        uint64_t SameGameOtherName = 0;  // ... the same turns on that board are stored under another name
         std::size_t Waiting = 0;  // handed over, not yet committed
     };
 

@@ -1,5 +1,7 @@
 #include "server/ZipArchive.h"
 
+#include <QFile>
+
 #include <zip.h>
 
 #include <memory>
@@ -71,6 +73,33 @@ std::optional<QByteArray> MakeZip(const std::vector<std::pair<QString, QByteArra
         return std::nullopt;
     }
     return ReadAll(target.get(), error);
+}
+
+bool WriteZipFile(const QString& path, const std::vector<std::pair<QString, QString>>& files, QString* error) {
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        zip_error_t problem;
+        zip_error_init_with_code(&problem, code);
+        *error = Problem(&problem);
+        return false;
+    }
+    for (const auto& [name, source] : files) {
+        zip_source_t* data = zip_source_file(archive, QFile::encodeName(source).constData(), 0, -1);  // the whole file
+        if (!data || zip_file_add(archive, name.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
+            if (data) zip_source_free(data);
+            *error = QString::fromUtf8(zip_strerror(archive));
+            zip_discard(archive);
+            return false;
+        }
+    }
+    if (zip_close(archive) != 0) {
+        *error = QString::fromUtf8(zip_strerror(archive));
+        zip_discard(archive);
+        QFile::remove(path);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace quandrelo::server

@@ -20,6 +20,8 @@ using quandrelo::testing::Taking;
 namespace {
 
 constexpr int32_t kToday = 20'000;
+constexpr int64_t kHourMs = 3'600'000;
+constexpr int64_t kTodayNoonMs = kToday * 24 * kHourMs + 12 * kHourMs;
 
 struct Played {
     quandrelo::GameRecord Record;
@@ -43,7 +45,7 @@ TEST(GameRecordCheckTest, TakesAGamePlayedAsClaimedInTheGamesOwnForm) {
     ASSERT_GT(game.Total, 0);
     const QByteArray sent =
         *quandrelo::BuildGameRecordDatagram(quandrelo::BuildScoreRecord(2, "Ada", "a@example.org", game.Total), game.Record);
-    const GameCheck check = CheckGameRecord(sent.toStdString(), kToday);
+    const GameCheck check = CheckGameRecord(sent.toStdString(), kTodayNoonMs);
     ASSERT_TRUE(check.Game) << check.Refusal;
     EXPECT_EQ(check.Game->Record.Name, "Ada");
     EXPECT_EQ(check.Game->Record.Score, game.Total);
@@ -59,7 +61,7 @@ TEST(GameRecordCheckTest, KeepsTheBoardCodeInItsOneWrittenForm) {
     const std::string code = quandrelo::FormatBoardCode(game.Record.Code);
     std::string loose;
     for (char c : code) loose += c == '-' ? std::string(" ") : std::string(1, static_cast<char>(std::tolower(c)));
-    const GameCheck check = CheckGameRecord(Datagram(1, game.Total, loose, FormatTurns(game.Record.Turns)), kToday);
+    const GameCheck check = CheckGameRecord(Datagram(1, game.Total, loose, FormatTurns(game.Record.Turns)), kTodayNoonMs);
     ASSERT_TRUE(check.Game) << check.Refusal;
     EXPECT_EQ(check.Game->Code, code);
 }
@@ -92,29 +94,42 @@ TEST(GameRecordCheckTest, RefusesEveryForgeryWithItsReason) {
          "game record's board code unreadable"},
         {"a code of two block types", Datagram(2, game.Total, "M2-7XK2-91Q2", turns), "game record's board code unreadable"},
         {"a bad size digit", "QGR19" + good.substr(5), "size not a digit 1 to 5"},
-        {"no tag", "QGR2" + good.substr(4), "game record cut short or malformed"},
-        {"over 1,400 bytes", good + std::string(1400, ' '), "game record over 1400 bytes"},
+        {"no tag", "QGR3" + good.substr(4), "game record cut short or malformed"},
+        {"a key cut short", "QGR2" + std::string(10, 'a') + good.substr(4), "game record's player key unreadable"},
+        {"a key not lower-case hex", "QGR2" + std::string(31, 'a') + "A" + good.substr(4),
+         "game record's player key unreadable"},
+        {"too long for a datagram", good + std::string(quandrelo::kLargestGameRecordDatagram, ' '),
+         "game record too long for one datagram"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        const GameCheck check = CheckGameRecord(c.Datagram, kToday);
+        const GameCheck check = CheckGameRecord(c.Datagram, kTodayNoonMs);
         EXPECT_FALSE(check.Game);
         EXPECT_EQ(std::string(check.Refusal), c.Refusal);
     }
 }
 
-// Players live in every time zone: a day's board is taken from the day
-// before to the day after its own, by the server's clock.
-TEST(GameRecordCheckTest, TakesADaysBoardOnlyAroundItsDay) {
-    for (const int32_t offset : {-2, -1, 0, 1, 2}) {
-        SCOPED_TRACE(offset);
-        const Played game = Play(quandrelo::DailyBoardCode(2, 4, kToday + offset));
+// Players live in every time zone: a day's board is taken once its date
+// has begun somewhere on Earth, fourteen hours ahead of UTC, until the day
+// after it, by the server's clock.
+TEST(GameRecordCheckTest, TakesADaysBoardOnlyOnceItsDayHasBegunSomewhere) {
+    struct Case {
+        int32_t Day;
+        int64_t ServerMs;
+        bool Taken;
+    };
+    const int64_t midnight = kToday * 24 * kHourMs;
+    for (const Case c : {Case{kToday + 1, midnight + 10 * kHourMs - 1, false}, Case{kToday + 1, midnight + 10 * kHourMs, true},
+                         Case{kToday + 2, midnight + 24 * kHourMs - 1, false}, Case{kToday, midnight, true},
+                         Case{kToday - 1, midnight + 12 * kHourMs, true}, Case{kToday - 2, midnight, false}}) {
+        SCOPED_TRACE(std::to_string(c.Day - kToday) + " at " + std::to_string(c.ServerMs - midnight));
+        const Played game = Play(quandrelo::DailyBoardCode(2, 4, c.Day));
         const std::string datagram =
             Datagram(2, game.Total, quandrelo::FormatBoardCode(game.Record.Code), FormatTurns(game.Record.Turns));
-        const GameCheck check = CheckGameRecord(datagram, kToday);
-        EXPECT_EQ(check.Game.has_value(), offset >= -1 && offset <= 1) << check.Refusal;
+        const GameCheck check = CheckGameRecord(datagram, c.ServerMs);
+        EXPECT_EQ(check.Game.has_value(), c.Taken) << check.Refusal;
         if (check.Game) {
-            EXPECT_EQ(check.Game->Day, kToday + offset);
+            EXPECT_EQ(check.Game->Day, c.Day);
         }
     }
 }

@@ -109,6 +109,38 @@ public:
         return false;
     }
 
+    // Sends `request`, then reads at most `bytesPerSecond` through a small
+    // receive buffer, as a slow line does, until the server closes or the
+    // deadline passes.
+    Outcome Sip(const QByteArray& request, int bytesPerSecond, int deadlineMs) {
+        Outcome outcome;
+        int small = 64 * 1024;
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        if (::send(fd_, request.constData(), static_cast<size_t>(request.size()), MSG_NOSIGNAL) != request.size())
+            return outcome;
+        constexpr int kTicksPerSecond = 20;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadlineMs);
+        auto next = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_until(next);
+            next += std::chrono::milliseconds(1000 / kTicksPerSecond);
+            for (qsizetype owed = bytesPerSecond / kTicksPerSecond; owed > 0;) {
+                char buffer[16384];
+                const ssize_t got = ::recv(fd_, buffer, static_cast<size_t>(std::min<qsizetype>(owed, sizeof buffer)), 0);
+                if (got > 0) {
+                    outcome.Answer.append(buffer, got);
+                    owed -= got;
+                } else if (got == 0 || errno != EAGAIN) {
+                    outcome.ClosedByServer = true;
+                    return outcome;
+                } else {
+                    break;
+                }
+            }
+        }
+        return outcome;
+    }
+
 private:
     int fd_;
 };

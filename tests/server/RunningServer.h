@@ -27,7 +27,8 @@ public:
             });
         }
         // The tests send from one address, faster than any player could.
-        process_.start(program, QStringList{"--udp-port", "0", "--http-port", "0", "--sender-rate", "0"} + extra);
+        process_.start(program,
+                       QStringList{"--udp-port", "0", "--http-port", "0", "--sender-rate", "0", "--game-rate", "0"} + extra);
     }
     ~RunningServer() {
         if (process_.state() != QProcess::NotRunning) {

@@ -42,9 +42,14 @@ ReceivedScore Score(int size, const std::string& name, int64_t score, int64_t re
     return {{size, name, name + "@example.org", score}, receivedMs, "127.0.0.1", 5554};
 }
 
+// Each name plays its own turns (the store reads them only to compare), and
+// holds its name with its own key unless given another.
 ReceivedGame Game(const std::string& code, const std::string& name, int64_t score, int64_t receivedMs,
-                  std::optional<int32_t> day = std::nullopt, int size = 2) {
-    return {{{size, name, name + "@example.org", score}, code, "0011", 4, day}, receivedMs, "127.0.0.1", 5554, true};
+                  std::optional<int32_t> day = std::nullopt, int size = 2, std::string turns = {},
+                  std::string key = {}) {
+    if (turns.empty()) turns = "0011" + std::to_string(std::hash<std::string>{}(name) % 1000) + std::to_string(score);
+    if (key.empty()) key = std::string(32, static_cast<char>('a' + std::hash<std::string>{}(name) % 6));
+    return {{{size, name, name + "@example.org", score}, code, turns, 4, day, key}, receivedMs, "127.0.0.1", 5554, true};
 }
 
 class ScoreStoreTest : public ::testing::TestWithParam<Engine> {
@@ -76,11 +81,13 @@ protected:
         return store;
     }
 
-    std::size_t Store(std::vector<ReceivedScore> scores, std::vector<ReceivedGame> games = {}) {
+    std::size_t Store(std::vector<ReceivedScore> scores, std::vector<ReceivedGame> games = {},
+                      BatchOutcome* seen = nullptr) {
         QString error;
         BatchOutcome outcome;
         EXPECT_TRUE(store_->Store(RecordBatch{std::move(scores), std::move(games)}, &outcome, &error))
             << error.toStdString();
+        if (seen) *seen = outcome;
         return outcome.NotBetter;
     }
 
@@ -202,6 +209,29 @@ TEST_P(ScoreStoreTest, TheBestOfADayListsCheckedGamesOnThatDaysBoardOfTheSize) {
 
 // A database the server made before games were checked: its scores stay,
 // and checked games go in beside them.
+// A name is bound to the first key that brought a checked game under it, in
+// the database, so every server on it agrees; the same turns on the same
+// board are listed under one name only, in one batch or across batches.
+TEST_P(ScoreStoreTest, ANameIsBoundToItsFirstKeyAndAGameIsListedUnderOneName) {
+    const std::string ada(32, '1'), eve(32, '2');
+    BatchOutcome outcome;
+    Store({}, {Game("M4-AAAA-AAAA", "Ada", 500, 1, std::nullopt, 2, "0011", ada),
+               Game("M4-BBBB-BBBB", "Ada", 400, 2, std::nullopt, 2, "2233", eve),
+               Game("M4-CCCC-CCCC", "Ada", 300, 3, std::nullopt, 2, "4455", ""),
+               Game("M4-AAAA-AAAA", "Eve", 500, 4, std::nullopt, 2, "0011", eve)},
+          &outcome);
+    EXPECT_EQ(outcome.NameTaken, 1u);
+    EXPECT_EQ(outcome.SameGameOtherName, 1u);
+    Store({}, {Game("M4-CCCC-CCCC", "Cy", 300, 5, std::nullopt, 2, "4455", ""),
+               Game("M4-CCCC-CCCC", "Ada", 350, 6, std::nullopt, 2, "4466", ada),
+               Game("M4-CCCC-CCCC", "Bo", 350, 7, std::nullopt, 2, "4466", eve)},
+          &outcome);
+    EXPECT_EQ(outcome.NameTaken, 0u);
+    EXPECT_EQ(outcome.SameGameOtherName, 1u);
+    EXPECT_EQ(Listed(Best(2, ScoreStore::Listing::CheckedOnly)),
+              (std::vector<std::string>{"Ada 500 M4-AAAA-AAAA", "Ada 350 M4-CCCC-CCCC", "Cy 300 M4-CCCC-CCCC"}));
+}
+
 TEST_P(ScoreStoreTest, ADatabaseFromBeforeCheckedGamesIsBroughtUpToDate) {
     store_.reset();
     Exec("DROP TABLE scores");

@@ -328,9 +328,17 @@ TEST(ServerProgramTest, ThePageShowsItsRowsInAHeadlessBrowser) {
 
 namespace {
 
+// A ZIP is packed aside when first asked for: until it is, the answer is
+// 503 and the browser asks again.
 QByteArray Fetch(uint16_t port, const QByteArray& target) {
-    const auto outcome = RawConnection(port).Talk(GetRequest(target), 5000);
-    return outcome.Answer;
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray answer = RawConnection(port).Talk(GetRequest(target), 5000).Answer;
+    while (answer.startsWith("HTTP/1.1 503") && clock.elapsed() < 60'000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // polling, as QTRY_VERIFY does
+        answer = RawConnection(port).Talk(GetRequest(target), 5000).Answer;
+    }
+    return answer;
 }
 
 QByteArray BodyOf(const QByteArray& answer) { return answer.mid(answer.indexOf("\r\n\r\n") + 4); }

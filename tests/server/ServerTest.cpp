@@ -26,6 +26,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpServer>
+#include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUdpSocket>
@@ -113,6 +115,23 @@ protected:
         return fetched;
     }
 
+    // A game played to its end on the board of `code` and sent as the game
+    // sends it: its score, then its record, with the player's key if any.
+    int32_t SendGame(const quandrelo::BoardCode& code, const char* name, const QByteArray& key = {}) {
+        const quandrelo::GameRecord game = PlayToTheEnd(code, Taking::Largest);
+        const int32_t total = quandrelo::ReplayGameRecord(game).Result->Total;
+        const QByteArray score = quandrelo::BuildScoreRecord(code.SizeOption, name, "", total);
+        Send(score);
+        Send(*quandrelo::BuildGameRecordDatagram(score, game, key));
+        return total;
+    }
+
+    uint64_t RefusedFor(const char* reason) {
+        const ReceiverCounts counts = server_->Receiver().Counts();
+        const auto found = counts.RefusedBy.find(reason);
+        return found == counts.RefusedBy.end() ? 0 : found->second;
+    }
+
     static QString Row(int rank, const QString& name, int64_t score) {
         return QString("<tr><td class=\"rank\">%1</td><td class=\"name\">%2</td><td class=\"score\">%3</td></tr>")
             .arg(QString::number(rank), name, QString::number(score));
@@ -191,6 +210,8 @@ TEST_F(ServerTest, ARealGameSentByTheGameArrivesCheckedAndTickedOnThePageTheGame
                                  "again on board S3-");
     EXPECT_TRUE(fetched.Body.contains("<td class=\"rank\">2</td><td class=\"name\">" + tick)) << fetched.Body.toStdString();
     EXPECT_EQ(fetched.Body.count("Played For Real"), 1);
+    // What a tick means, said where it is shown: not who played, nor whether a solver did.
+    EXPECT_TRUE(fetched.Body.contains("does not prove who played it, or whether a solver did"));
     EXPECT_TRUE(fetched.Body.contains(QString("<td class=\"score\">%1</td>").arg(state.Score)));
 
     const Fetched checkedOnly = Fetch("/top50.asp?size=1&checked=1");
@@ -235,13 +256,13 @@ TEST_F(ServerTest, HostileDatagramsAreDroppedOrStoredHarmlesslyAndTheServerKeeps
     EXPECT_FALSE(page.Body.contains("Nine"));
 }
 
-// One address sending as fast as it can: ten at once, then one a second;
+// One player sending as fast as they can: ten at once, then one a second;
 // another address is not held back by it.
-TEST_F(ServerTest, AFloodFromOneAddressIsBoundedAndCountedWhileOthersGetThrough) {
+TEST_F(ServerTest, AFloodFromOnePlayerIsBoundedAndCountedWhileOthersGetThrough) {
     options_.Senders = {1, 10};
     Restart();
     constexpr int kFlood = 300;
-    for (int i = 0; i < kFlood; ++i) Send(GameDatagram(1, QString("Flood %1").arg(i), "", 100 + i));
+    for (int i = 0; i < kFlood; ++i) Send(GameDatagram(1, "Flood", "", 100 + i));
     QUdpSocket elsewhere;
     ASSERT_TRUE(elsewhere.bind(QHostAddress("127.0.0.2"), 0));
     elsewhere.writeDatagram(GameDatagram(1, "Elsewhere", "", 50), QHostAddress::LocalHost, server_->Receiver().Port());
@@ -252,6 +273,59 @@ TEST_F(ServerTest, AFloodFromOneAddressIsBoundedAndCountedWhileOthersGetThrough)
     EXPECT_GE(counts.Stored, 11u);
     EXPECT_EQ(counts.RefusedBy.at("over the sender's limit of records a second"), kFlood + 1 - counts.Stored);
     EXPECT_TRUE(Fetch("/top50.asp?size=1").Body.contains("Elsewhere"));
+}
+
+// Junk "from" a player's address (anyone can forge the source of a datagram)
+// spends nothing of that player's allowance: their next game gets through,
+// score and record, as does another player's behind the same address.
+TEST_F(ServerTest, JunkFromAPlayersAddressDoesNotSpendTheirAllowance) {
+    options_.Senders = {0.001, 10};
+    Restart();
+    for (int i = 0; i < 11; ++i) Send(QByteArray(1, 'x'));
+    for (int i = 0; i < 11; ++i) Send(QByteArray("QGR2") + QByteArray(40, 'z'));
+    SendGame({1, 3, 4242, std::nullopt}, "Real Player", QByteArray(32, 'a'));
+    SendGame({1, 3, 4243, std::nullopt}, "Club Mate", QByteArray(32, 'b'));
+    WaitForSettled(26);
+    EXPECT_EQ(server_->Receiver().Counts().Stored, 4u);
+    EXPECT_EQ(RefusedFor("over the sender's limit of records a second"), 0u);
+}
+
+// Many players (or many forged addresses) at once: the server plays again
+// and stores no more checked games a second than its own bound, and says how
+// many it refused so.
+TEST_F(ServerTest, CheckedGamesBeyondTheServersOwnBoundAreRefusedAndCounted) {
+    options_.Work.CheckedGames = {0.001, 5};
+    Restart();
+    constexpr int kGames = 12;
+    for (int i = 0; i < kGames; ++i)
+        SendGame({1, 3, 9000 + static_cast<uint64_t>(i), std::nullopt}, QString("Player %1").arg(i).toLatin1().constData());
+    WaitForSettled(2 * kGames);
+    EXPECT_EQ(RefusedFor("over the server's limit of checked games a second"), kGames - 5u);
+    EXPECT_EQ(QJsonDocument::fromJson(Fetch("/top50.json?size=1&checked=1").Body.toUtf8())["scores"].toArray().size(), 5);
+}
+
+// A name belongs to the first player's key that sent a checked game under
+// it; the default name belongs to no one; one game is listed under one name.
+TEST_F(ServerTest, ANameIsBoundToTheFirstKeyAndAGameIsListedUnderOneName) {
+    const QByteArray ada(32, 'a'), eve(32, 'e');
+    SendGame({1, 3, 1, std::nullopt}, "Ada", ada);
+    WaitForSettled(2);
+    SendGame({1, 3, 2, std::nullopt}, "Ada", eve);   // another key
+    SendGame({1, 3, 3, std::nullopt}, "Ada");        // no key: the first version
+    SendGame({1, 3, 4, std::nullopt}, "Ada", ada);   // Ada again
+    SendGame({1, 3, 5, std::nullopt}, "Anonymous", eve);
+    SendGame({1, 3, 1, std::nullopt}, "Eve", eve);   // Ada's game under another name
+    WaitForSettled(12);
+
+    EXPECT_EQ(RefusedFor("checked game under a name another player's key holds"), 2u);
+    EXPECT_EQ(RefusedFor("checked game under no name of its own"), 1u);
+    EXPECT_EQ(RefusedFor("checked game already stored under another name"), 1u);
+    const QJsonArray checked =
+        QJsonDocument::fromJson(Fetch("/top50.json?size=1&checked=1").Body.toUtf8())["scores"].toArray();
+    ASSERT_EQ(checked.size(), 2);
+    for (const auto& row : checked) EXPECT_EQ(row.toObject()["name"].toString(), "Ada");
+    // The refused games' scores stay, unchecked, as scores alone do.
+    EXPECT_EQ(QJsonDocument::fromJson(Fetch("/top50.json?size=1").Body.toUtf8())["scores"].toArray().size(), 6);
 }
 
 // Games on today's board, sent as the game sends them, make today's list;
@@ -352,6 +426,11 @@ TEST_F(ServerTest, MalformedOversizedAndBodyCarryingRequestsAreAnsweredAndClosed
         {"a request line over 16 KiB", "GET /" + QByteArray(20'000, 'a') + " HTTP/1.1\r\n\r\n", "414"},
         {"an endless request line", "GET /" + QByteArray(8 << 20, 'a'), "414"},
         {"headers over 16 KiB", "GET / HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n", "431"},
+        {"one header line over 16 KiB", "GET / HTTP/1.1\r\nHost: x\r\nX-Long: " + QByteArray(20'000, 'v') + "\r\n\r\n",
+         "431"},
+        {"a body announced over 1 MiB", "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 2000000\r\n\r\n", "413"},
+        {"HTTP/1.1 with no Host", "GET /top50.asp?size=1 HTTP/1.1\r\nConnection: close\r\n\r\n", "400"},
+        {"HTTP/1.1 with two Hosts", "GET /top50.asp?size=1 HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n", "400"},
         {"a body", "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello", "413"},
         {"a bad chunked body", "GET / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhello\r\n", "413"},
         {"a form sent", "POST /top50.asp HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\na=b", "405"},
@@ -397,6 +476,66 @@ TEST_F(ServerTest, ConnectionsBeyondTheCapWaitUntilOneEnds) {
     first.reset();
     const auto served = WhileServing([&] { return third.Talk("", 5000); });
     EXPECT_TRUE(served.Answer.startsWith("HTTP/1.1 200"));
+}
+
+// A set's ZIP is packed aside (the first ask is told to come back, and the
+// page itself says so), then sent from its file; a download that keeps
+// moving is never cut short, however long it takes, and a set that changes
+// is packed again. The listing follows the folder as it changes.
+TEST_F(ServerTest, AZipIsPackedAsideAndASlowDownloadThatKeepsMovingCompletes) {
+    QTemporaryDir sets;
+    ASSERT_TRUE(QDir().mkpath(sets.filePath("Big")));
+    QByteArray noise(6 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(sets.filePath("Big/clear.wav"), noise);
+    options_.PlimSets = sets.path();
+    options_.Pages.Timeout = std::chrono::seconds(1);
+    Restart();
+    const uint16_t port = server_->Pages().Port();
+    auto fetch = [port](const QByteArray& target) {
+        return WhileServing([&] { return RawConnection(port).Talk(GetRequest(target), 5000); });
+    };
+    auto fetchOnce = [&](const QByteArray& target) {
+        QElapsedTimer clock;
+        clock.start();
+        RawConnection::Outcome answer = fetch(target);
+        while (answer.Answer.startsWith("HTTP/1.1 503") && clock.elapsed() < 60'000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // polling, as QTRY_VERIFY does
+            answer = fetch(target);
+        }
+        return answer;
+    };
+
+    const RawConnection::Outcome first = fetch("/plimsets/Big.zip");
+    EXPECT_TRUE(first.Answer.startsWith("HTTP/1.1 503")) << first.StatusLine().toStdString();
+    EXPECT_TRUE(first.Answer.contains("Retry-After: 2"));
+    EXPECT_TRUE(first.Answer.contains("<meta http-equiv=\"refresh\" content=\"2\">"));
+    ASSERT_TRUE(fetchOnce("/plimsets/Big.zip").Answer.startsWith("HTTP/1.1 200"));
+
+    const RawConnection::Outcome slow = WhileServing([port] {
+        return RawConnection(port).Sip(GetRequest("/plimsets/Big.zip"), 1 << 20, 60'000);
+    });
+    const qsizetype bodyAt = slow.Answer.indexOf("\r\n\r\n") + 4;
+    ASSERT_GT(bodyAt, 4);
+    const QByteArray header = slow.Answer.left(bodyAt);
+    EXPECT_TRUE(header.startsWith("HTTP/1.1 200")) << header.toStdString();
+    EXPECT_TRUE(header.contains("Content-Length: " + QByteArray::number(slow.Answer.size() - bodyAt)))
+        << header.toStdString() << " and " << slow.Answer.size() - bodyAt << " bytes";
+    EXPECT_GT(slow.Answer.size() - bodyAt, noise.size());
+
+    // A changed set is packed again; a new set is listed.
+    write(sets.filePath("Big/clear.wav"), "short now");
+    ASSERT_TRUE(QDir().mkpath(sets.filePath("Newcomer")));
+    write(sets.filePath("Newcomer/author.txt"), "Someone\r\n");
+    const RawConnection::Outcome repacked = fetchOnce("/plimsets/Big.zip");
+    EXPECT_TRUE(repacked.Answer.startsWith("HTTP/1.1 200"));
+    EXPECT_LT(repacked.Answer.size(), 4096);
+    EXPECT_TRUE(fetch("/plimsets/").Answer.contains("Newcomer"));
 }
 
 TEST(ServerStartTest, FailsWithAReasonAndItsOwnExitCodeWhenAPortIsTakenOrTheDatabaseWillNotOpen) {

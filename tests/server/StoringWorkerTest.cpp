@@ -69,7 +69,7 @@ bool RunEventsUntil(Done done, int deadlineMs = 30000) {
 }
 
 // What a crash can lose is what was read but not committed: while the
-// database is held, that stays within two short batches and the rest waits
+// database is held, that stays within one batch's worth and the rest waits
 // on the socket; everything is stored once the database is free.
 TEST(StoringWorkerTest, WhileTheDatabaseIsBusyLittleIsReadAndWhatIsWaitsInShortBatches) {
     quandrelo::testing::ServerTestApplication();
@@ -88,7 +88,7 @@ TEST(StoringWorkerTest, WhileTheDatabaseIsBusyLittleIsReadAndWhatIsWaitsInShortB
     // No more reading: the last part-filled batch is handed over by its age alone.
     EXPECT_TRUE(RunEventsUntil([&] { return worker->Snapshot().Waiting >= kMostUncommitted; }));
     const uint64_t readWhileHeld = receiver.Counts().Received;
-    EXPECT_EQ(readWhileHeld, kMostUncommitted);
+    EXPECT_EQ(readWhileHeld, kMostPerBatch);
     EXPECT_EQ(worker->Snapshot().Waiting, readWhileHeld);
 
     {

@@ -13,8 +13,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
 
-cmake --install "$build" --prefix "$prefix" --component server >"$work/install.log" 2>&1 ||
+# The install writes nothing into the build tree: take away the one file an
+# older install left there, and make sure it stays away.
+rm -f "$build/packaging/quandrelo-server.service"
+TMPDIR="$work" cmake --install "$build" --prefix "$prefix" --component server >"$work/install.log" 2>&1 ||
   { cat "$work/install.log"; echo "FAIL: cmake --install failed"; exit 1; }
+[[ ! -e "$build/packaging/quandrelo-server.service" ]] || { echo "FAIL: the install wrote the unit into the build tree"; exit 1; }
+[[ -z "$(ls "$work" | grep quandrelo-unit)" ]] || { echo "FAIL: the install left its working folder behind"; exit 1; }
 unit="$prefix/lib/systemd/system/quandrelo-server.service"
 [[ -x "$prefix/bin/quandrelo-server" ]] || { echo "FAIL: bin/quandrelo-server was not installed"; exit 1; }
 [[ -f "$unit" ]] || { echo "FAIL: the unit was not installed"; exit 1; }
