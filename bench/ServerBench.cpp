@@ -14,6 +14,16 @@
 //                               peak after one ordinary page
 //   BM_KilledAtFiftyThousandPerSecond   SIGKILL at a steady 50,000 datagrams/s: how many of those
 //                               sent before the kill were not stored
+//   BM_ZipDownloadsHeld/n       n clients asking for a set's ZIP and reading nothing (40 on a
+//                               64 MiB set, 2,000 on a 0.5 MiB one): the program's peak memory,
+//                               against its peak after one ordinary page
+//   BM_PagesWhileAZipIsPacked   page latency while a 64 MiB set is packed, against none
+//   BM_SlowDownload             a 16.8 MB ZIP read at 500 kB/s: whether it arrives whole
+//   BM_ForgedJunkThenARealGame  junk from the player's own address, then the player's game
+//   BM_ReplayFloodFromManySources  100,000 game records from 100,000 loopback addresses:
+//                               how many were listed, against the server's bound
+//   BM_IndexOfFiveThousandSets  the /plimsets/ index of 5,000 sets: the first answer (listing)
+//                               against the ones after it
 
 #include "server/CompetitionServer.h"
 #include "server/Pages.h"
@@ -27,6 +37,9 @@
 #include "support/ChosenTurns.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
@@ -46,6 +59,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <thread>
 
 using namespace quandrelo::server;
@@ -203,6 +217,7 @@ struct StoringServer {
         options.PagePort = 0;
         options.Database.FilePath = folder.filePath("scores.sqlite");
         options.Senders.PerSecond = 0;  // one sender, as fast as it can
+        options.Work = ServerRatesFor(0);
         CompetitionServer::Failure failure;
         server = CompetitionServer::Start(options, &failure);
         if (!server) qFatal("cannot start the server: %s", qUtf8Printable(failure.Message));
@@ -684,6 +699,234 @@ void BM_KilledAtFiftyThousandPerSecond(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KilledAtFiftyThousandPerSecond)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// A folder of sets for the ZIP measures: `files` files of `bytes` each of
+// noise (nothing to compress) in one set, "Set".
+void MakeNoisySet(const QString& root, int files, int bytes) {
+    QDir().mkpath(root + "/Set");
+    QByteArray noise(bytes, Qt::Uninitialized);
+    for (int i = 0; i < files; ++i) {
+        QRandomGenerator(static_cast<quint32>(i + 1)).fillRange(reinterpret_cast<quint32*>(noise.data()), bytes / 4);
+        QFile file(QString("%1/Set/sound%2.wav").arg(root).arg(i));
+        if (file.open(QIODevice::WriteOnly)) file.write(noise);
+    }
+}
+
+// Asks for the ZIP until it is packed; the milliseconds that took, or -1.
+double WaitForZip(uint16_t port, const QByteArray& target) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300'000) {
+        // HEAD: the answer's header alone, whatever the archive's size.
+        const auto answer = RawConnection(port).Talk("HEAD " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", 5000);
+        if (answer.Answer.startsWith("HTTP/1.1 200")) return static_cast<double>(clock.elapsed());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+}
+
+void BM_ZipDownloadsHeld(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        const QString sets = folder.filePath("sets");
+        if (clients <= 40) MakeNoisySet(sets, 4, 16 << 20);
+        else MakeNoisySet(sets, 1, 512 << 10);
+        RunningServer server(folder, {"--plimsets", sets}, 8192, QUANDRELO_SERVER_PROGRAM);
+        if (!server.WaitUntilListening()) return state.SkipWithError("the server did not start");
+        const qint64 pid = server.Process().processId();
+        RawConnection(server.PagePort).Talk(GetRequest("/top50.asp?size=1"), 5000);
+        state.counters["ordinary_MB"] = PeakMegabytes(pid);
+        if (WaitForZip(server.PagePort, "/plimsets/Set.zip") < 0) return state.SkipWithError("never packed");
+        state.counters["after_packing_MB"] = PeakMegabytes(pid);
+        std::vector<std::unique_ptr<RawConnection>> held;
+        for (int i = 0; i < clients; ++i) {
+            held.push_back(std::make_unique<RawConnection>(server.PagePort));
+            held.back()->Talk(GetRequest("/plimsets/Set.zip"), 1);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        state.counters["holding_MB"] = PeakMegabytes(pid);
+        state.counters["ratio"] = state.counters["holding_MB"] / state.counters["ordinary_MB"];
+        held.clear();
+        server.StopWith(SIGTERM);
+    }
+}
+BENCHMARK(BM_ZipDownloadsHeld)->Arg(40)->Arg(2000)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void BM_PagesWhileAZipIsPacked(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        const QString sets = folder.filePath("sets");
+        MakeNoisySet(sets, 4, 16 << 20);
+        RunningServer server(folder, {"--plimsets", sets}, 0, QUANDRELO_SERVER_PROGRAM);
+        if (!server.WaitUntilListening()) return state.SkipWithError("the server did not start");
+        const Fetches quiet = FetchFor(server.PagePort, std::chrono::seconds(3), 0);
+        Fetches packing;
+        std::atomic<bool> stop{false};
+        std::thread fetching = FetchUntil(server.PagePort, stop, 0, packing);
+        const double packedMs = WaitForZip(server.PagePort, "/plimsets/Set.zip");
+        stop = true;
+        fetching.join();
+        state.counters["packing_ms"] = packedMs;
+        Report(state, "quiet", quiet);
+        Report(state, "packing", packing);
+        state.counters["p99_ratio"] = packing.Percentile(0.99) / std::max(quiet.Percentile(0.99), 0.001);
+        server.StopWith(SIGTERM);
+    }
+}
+BENCHMARK(BM_PagesWhileAZipIsPacked)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void BM_SlowDownload(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        const QString sets = folder.filePath("sets");
+        MakeNoisySet(sets, 1, 16'800'000 / 4 * 4);
+        RunningServer server(folder, {"--plimsets", sets}, 0, QUANDRELO_SERVER_PROGRAM);
+        if (!server.WaitUntilListening()) return state.SkipWithError("the server did not start");
+        if (WaitForZip(server.PagePort, "/plimsets/Set.zip") < 0) return state.SkipWithError("never packed");
+        QElapsedTimer clock;
+        clock.start();
+        const auto slow = RawConnection(server.PagePort).Sip(GetRequest("/plimsets/Set.zip"), 500'000, 120'000);
+        const qsizetype bodyAt = slow.Answer.indexOf("\r\n\r\n") + 4;
+        const QByteArray header = slow.Answer.left(bodyAt);
+        const qsizetype lengthAt = header.indexOf("Content-Length: ") + 16;
+        const double announced = header.mid(lengthAt, header.indexOf("\r\n", lengthAt) - lengthAt).toDouble();
+        state.counters["seconds"] = static_cast<double>(clock.elapsed()) / 1000;
+        state.counters["announced_MB"] = announced / 1e6;
+        state.counters["received_MB"] = static_cast<double>(slow.Answer.size() - bodyAt) / 1e6;
+        state.counters["whole"] = announced > 0 && announced == static_cast<double>(slow.Answer.size() - bodyAt);
+        server.StopWith(SIGTERM);
+    }
+}
+BENCHMARK(BM_SlowDownload)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// A datagram from `address` (any of 127.0.0.0/8 on loopback, as a forger would pick).
+void SendFrom(uint32_t address, uint16_t port, const QByteArray& datagram) {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl(address);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0)
+        ::sendto(socket, datagram.constData(), static_cast<std::size_t>(datagram.size()), 0,
+                 reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    ::close(socket);
+}
+
+// Games on small boards, one per board, each stored under a name of its own.
+std::vector<QByteArray> SmallGames(int count) {
+    std::vector<QByteArray> all;
+    for (uint64_t board = 1; static_cast<int>(all.size()) < count; ++board) {
+        const auto record = quandrelo::testing::PlayToTheEnd({1, 3, board, std::nullopt}, quandrelo::testing::Taking::Largest);
+        const int32_t total = quandrelo::ReplayGameRecord(record).Result->Total;
+        if (total <= 0) continue;
+        const std::string name = "F" + std::to_string(board);
+        all.push_back(*quandrelo::BuildGameRecordDatagram(quandrelo::BuildScoreRecord(1, name, "", total), record));
+    }
+    return all;
+}
+
+std::map<std::string, int64_t> RefusalsIn(const QString& stopLines) {
+    std::map<std::string, int64_t> refusals;
+    static const QRegularExpression line("(\\d+) (over the [^,\\n]*|not [^,\\n]*)");
+    for (auto match = line.globalMatch(stopLines); match.hasNext();) {
+        const auto found = match.next();
+        refusals[found.captured(2).toStdString()] += found.captured(1).toLongLong();
+    }
+    return refusals;
+}
+
+int64_t StoredRows(const QTemporaryDir& folder, const char* where) {
+    int64_t rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "counting");
+        db.setDatabaseName(folder.filePath("quandrelo-server/scores.sqlite"));
+        if (db.open()) {
+            QSqlQuery query(QString("SELECT COUNT(*) FROM scores WHERE %1").arg(where), db);
+            if (query.next()) rows = query.value(0).toLongLong();
+        }
+    }
+    QSqlDatabase::removeDatabase("counting");
+    return rows;
+}
+
+void BM_ForgedJunkThenARealGame(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        RunningServer server(folder, {"--sender-rate", "1", "--game-rate", "50"}, 0, QUANDRELO_SERVER_PROGRAM);
+        if (!server.WaitUntilListening()) return state.SkipWithError("the server did not start");
+        Sender player(server.ScorePort);
+        for (int i = 0; i < 1000; ++i) player.Send(QByteArray(1 + i % 200, 'x'));
+        for (const QByteArray& game : SmallGames(1)) {
+            player.Send(game.mid(4, 81));
+            player.Send(game);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        server.StopWith(SIGTERM);
+        state.counters["junk"] = 1000;
+        state.counters["real_game_listed_checked"] = static_cast<double>(StoredRows(folder, "board_code IS NOT NULL"));
+    }
+}
+BENCHMARK(BM_ForgedJunkThenARealGame)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void BM_ReplayFloodFromManySources(benchmark::State& state) {
+    constexpr int kSources = 100'000;
+    const std::vector<QByteArray> games = SmallGames(kSources);
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        RunningServer server(folder, {"--sender-rate", "1", "--game-rate", "50"}, 0, QUANDRELO_SERVER_PROGRAM);
+        if (!server.WaitUntilListening()) return state.SkipWithError("the server did not start");
+        QElapsedTimer clock;
+        clock.start();
+        // 127.1.0.0 upwards: each game from an address of its own.
+        for (int i = 0; i < kSources; ++i) SendFrom(0x7F010000u + static_cast<uint32_t>(i), server.ScorePort, games[i]);
+        const double seconds = static_cast<double>(clock.elapsed()) / 1000;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const QString stop = server.StopWith(SIGTERM);
+        const double allowed = 200 + 50 * (seconds + 2);
+        state.counters["sent"] = kSources;
+        state.counters["send_seconds"] = seconds;
+        state.counters["listed_checked"] = static_cast<double>(StoredRows(folder, "board_code IS NOT NULL"));
+        state.counters["bound_for_that_time"] = allowed;
+        state.counters["ratio_to_bound"] = state.counters["listed_checked"] / allowed;
+        for (const auto& [reason, count] : RefusalsIn(stop))
+            if (reason.starts_with("over the server")) state.counters["refused_over_server_bound"] += static_cast<double>(count);
+    }
+}
+BENCHMARK(BM_ReplayFloodFromManySources)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+void BM_IndexOfFiveThousandSets(benchmark::State& state) {
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        const QString sets = folder.filePath("sets");
+        for (int i = 0; i < 5000; ++i) {
+            const QString set = QString("%1/Set %2").arg(sets).arg(i);
+            QDir().mkpath(set);
+            QFile author(set + "/author.txt");
+            if (author.open(QIODevice::WriteOnly)) author.write(QByteArray("Author ") + QByteArray::number(i) + "\r\n");
+        }
+        RunningServer server(folder, {"--plimsets", sets}, 0, QUANDRELO_SERVER_PROGRAM);
+        if (!server.WaitUntilListening()) return state.SkipWithError("the server did not start");
+        auto timed = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            const auto answer = RawConnection(server.PagePort).Talk(GetRequest("/plimsets/"), 30'000);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            return answer.Answer.startsWith("HTTP/1.1 200") ? ms : -1;
+        };
+        state.counters["first_ms"] = timed();
+        std::vector<double> after;
+        for (int i = 0; i < 50; ++i) after.push_back(timed());
+        std::sort(after.begin(), after.end());
+        state.counters["listed_p50_ms"] = after[25];
+        state.counters["listed_p99_ms"] = after[49];
+        state.counters["ratio"] = after[25] / state.counters["first_ms"];
+        server.StopWith(SIGTERM);
+    }
+}
+BENCHMARK(BM_IndexOfFiveThousandSets)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 
