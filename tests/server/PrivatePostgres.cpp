@@ -108,7 +108,7 @@ bool PrivatePostgres::DropScores(QString* why) const {
         db.setDatabaseName("postgres");
         if (db.open()) {
             QSqlQuery query(db);
-            dropped = query.exec("DROP TABLE IF EXISTS scores");
+            dropped = query.exec("DROP TABLE IF EXISTS scores") && query.exec("DROP TABLE IF EXISTS players");
             if (!dropped) *why = query.lastError().text();
         } else {
             *why = db.lastError().text();

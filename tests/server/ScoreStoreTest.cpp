@@ -43,12 +43,13 @@ ReceivedScore Score(int size, const std::string& name, int64_t score, int64_t re
 }
 
 // Each name plays its own turns (the store reads them only to compare), and
-// holds its name with its own key unless given another.
+// holds its name with a key of its own unless given another, or none ("").
+constexpr const char* kOwnKey = "own";
 ReceivedGame Game(const std::string& code, const std::string& name, int64_t score, int64_t receivedMs,
                   std::optional<int32_t> day = std::nullopt, int size = 2, std::string turns = {},
-                  std::string key = {}) {
+                  std::string key = kOwnKey) {
     if (turns.empty()) turns = "0011" + std::to_string(std::hash<std::string>{}(name) % 1000) + std::to_string(score);
-    if (key.empty()) key = std::string(32, static_cast<char>('a' + std::hash<std::string>{}(name) % 6));
+    if (key == kOwnKey) key = std::string(32, static_cast<char>('a' + std::hash<std::string>{}(name) % 6));
     return {{{size, name, name + "@example.org", score}, code, turns, 4, day, key}, receivedMs, "127.0.0.1", 5554, true};
 }
 
@@ -220,7 +221,7 @@ TEST_P(ScoreStoreTest, ANameIsBoundToItsFirstKeyAndAGameIsListedUnderOneName) {
                Game("M4-CCCC-CCCC", "Ada", 300, 3, std::nullopt, 2, "4455", ""),
                Game("M4-AAAA-AAAA", "Eve", 500, 4, std::nullopt, 2, "0011", eve)},
           &outcome);
-    EXPECT_EQ(outcome.NameTaken, 1u);
+    EXPECT_EQ(outcome.NameTaken, 2u);
     EXPECT_EQ(outcome.SameGameOtherName, 1u);
     Store({}, {Game("M4-CCCC-CCCC", "Cy", 300, 5, std::nullopt, 2, "4455", ""),
                Game("M4-CCCC-CCCC", "Ada", 350, 6, std::nullopt, 2, "4466", ada),
