@@ -780,7 +780,7 @@ void BM_SlowDownload(benchmark::State& state) {
     for (auto _ : state) {
         QTemporaryDir folder;
         const QString sets = folder.filePath("sets");
-        MakeNoisySet(sets, 1, 16'800'000 / 4 * 4);
+        MakeNoisySet(sets, 2, 8'400'000);  // 16.8 MB in all; one file may be at most 16 MiB
         RunningServer server(folder, {"--plimsets", sets}, 0, QUANDRELO_SERVER_PROGRAM);
         if (!server.WaitUntilListening()) return state.SkipWithError("the server did not start");
         if (WaitForZip(server.PagePort, "/plimsets/Set.zip") < 0) return state.SkipWithError("never packed");
