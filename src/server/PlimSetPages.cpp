@@ -19,6 +19,7 @@ namespace {
 
 constexpr qint64 kLargestFile = 16 << 20;
 constexpr qint64 kLargestZip = 64 << 20;
+constexpr std::chrono::seconds kFolderLookEvery{5};
 // How long a browser waits before it asks again for a ZIP being packed.
 constexpr int kRetryAfterSeconds = 2;
 
@@ -91,13 +92,21 @@ QString PlimSetPages::InsideFile(const QString& folder, const QString& name) con
 
 PageReply PlimSetPages::Index() {
     const std::vector<std::pair<QString, QString>>& listed = Listed();
-    // A set's pictures or author changed: its folder's time did.
-    uint64_t stamp = listed.size();
-    for (const auto& [name, folder] : listed) {
-        const Stamp folderStamp = StampOf(folder);
-        stamp = stamp * 1'000'003 ^ static_cast<uint64_t>(folderStamp.ModifiedNs) ^ folderStamp.Inode;
+    // A set's pictures or author changed: its folder's time did. Looking at
+    // thousands of folders costs more than the page itself, so it is done
+    // at most every kFolderLookEvery; a set added or removed shows at once.
+    const auto now = std::chrono::steady_clock::now();
+    if (index_.isEmpty() || now - foldersLookedAt_ >= kFolderLookEvery) {
+        foldersLookedAt_ = now;
+        uint64_t stamp = listed.size();
+        for (const auto& [name, folder] : listed) {
+            const Stamp folderStamp = StampOf(folder);
+            stamp = stamp * 1'000'003 ^ static_cast<uint64_t>(folderStamp.ModifiedNs) ^ folderStamp.Inode;
+        }
+        if (stamp != indexStamp_) index_.clear();
+        indexStamp_ = stamp;
     }
-    if (index_.isEmpty() || stamp != indexStamp_) {
+    if (index_.isEmpty()) {
         std::vector<SetCard> cards;
         for (const auto& [name, folder] : listed) {
             SetCard card{name, name, {}, !InsideFile(folder, kBackgroundFileName).isEmpty(),
@@ -110,7 +119,6 @@ PageReply PlimSetPages::Index() {
             cards.push_back(std::move(card));
         }
         index_ = PlimSetsPage(cards);
-        indexStamp_ = stamp;
     }
     PageReply reply{200, "text/html; charset=utf-8", index_, {}};
     // The cards show the sets' own pictures, from this server only.

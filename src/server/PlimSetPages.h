@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,7 +24,7 @@ namespace quandrelo::server {
 // lists; no path is ever made from it, so nothing outside the folder can be
 // reached, links inside it that point out included. The listing is kept and
 // made again only when the folder changes; the index page too, until a set
-// folder changes. Used on the page thread only.
+// folder changes (looked at every few seconds). Used on the page thread only.
 class PlimSetPages {
 public:
     explicit PlimSetPages(QString root);
@@ -57,6 +58,7 @@ private:
     std::vector<std::pair<QString, QString>> listed_;  // set name, its folder ending in "/", in listing order
     std::map<QString, QString> folders_;               // the same by name
     uint64_t indexStamp_ = 0;            // of the set folders when the index was made
+    std::chrono::steady_clock::time_point foldersLookedAt_;
     QByteArray index_;
     std::unique_ptr<ZipShelf> zips_ = std::make_unique<ZipShelf>();
 };
