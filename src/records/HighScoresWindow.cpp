@@ -90,6 +90,10 @@ HighScoresWindow::HighScoresWindow(const GameState& state, const HighScoreTable&
         SelectSize(currentSize_);
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    // Return closes the table: the focus would otherwise start on the first
+    // size button, whatever size is shown, and Return would press that.
+    close->setDefault(true);
+    close->setFocus();
 
     const int opening = (state_.SizeOption >= 1 && state_.SizeOption <= HighScoreTable::kSizes) ? state_.SizeOption : 2;
     SelectSize(opening);

@@ -203,6 +203,21 @@ TEST(HighScores, theTableOpensOnTheGameSizeAndShowsAnyOtherSizeOnRequest) {
     }
 }
 
+// Opened on any size, the table closes with Return, as its focus starts on Close.
+TEST(HighScores, returnClosesTheTableWhateverSizeItShows) {
+    HighScoreFixture f;
+    f.records.state.SizeOption = 2;
+    bool closedByReturn = false;
+    WhenModalOpens(f.owner, "frmHighScores", [&](QDialog& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        closedByReturn = !window.isVisible();
+        if (!closedByReturn) window.reject();
+    });
+    f.keeper.ShowHighScoresTable();
+    EXPECT_TRUE(closedByReturn);
+}
+
 TEST(HighScores, newGameStartsTheGameThenClosesAndTheWorldListUsesTheGameSize) {
     HighScoreFixture f;
     std::vector<std::string> calls;
