@@ -104,11 +104,13 @@ if ! open_menu 30; then
   xdotool key Escape click 3
   open_menu 300 || fail "right-clicking the board opened no menu"
 fi
+# Opened under the pointer, the menu may have taken the entry there as
+# chosen; with the pointer gone from it none is, and the keys count from the
+# top. Off the board, it previews no group in the picture either.
+xdotool mousemove --sync 1200 1000
 # Default, Alternative, Balls, Bing, LineUp, Stars: the sixth entry.
 # Return closes the menu before its release is sent, which xdotool reports.
 xdotool key --window "$menu" Down Down Down Down Down Down Return 2>/dev/null
-# Move the pointer off the board so no group is previewed in the picture.
-xdotool mousemove --sync 1200 1000
 for _ in $(seq 1 300); do
   import -window "$window" "$work/switched.png" 2>/dev/null
   cmp -s "$work/switched.png" "$output/board.png" || break

@@ -98,6 +98,9 @@ if [[ "${QUANDRELO_INSTALL_PLAYER:-}" == 1 ]]; then
     xdotool key Escape click 3
     open_menu 300 || fail "right-clicking the board opened no menu"
   fi
+  # Opened under the pointer, the menu may have taken the entry there as
+  # chosen; with the pointer gone from it none is, and the keys count from the top.
+  xdotool mousemove --sync 1200 1000
   # Return closes the menu before its release is sent, which xdotool reports.
   xdotool key --window "$menu" Down Down Down Down Down Down Return 2>/dev/null
   # The choice is made as the menu closes; the close request comes after it.
