@@ -41,7 +41,17 @@ setting() { grep -i -m1 "^$1=" "$settings" | cut -d= -f2- | tr -d '\r'; }
 launch_program
 question=$(window_named 'Setup Online Competition\?') || exit 1
 import -window "$question" "$output/smoke-first-run-question.png" 2>/dev/null
-xdotool windowfocus --sync "$question" key --window "$question" Return
+# On a busy machine a key can come before the window takes keys: pressed
+# until the question has gone.
+for _ in $(seq 1 10); do
+  xdotool windowfocus --sync "$question" key --window "$question" Return 2>/dev/null
+  for _ in $(seq 1 30); do
+    xdotool search --onlyvisible --name '^Setup Online Competition\?$' | grep -qx "$question" || break 2
+    sleep 0.1
+  done
+done
+xdotool search --onlyvisible --name '^Setup Online Competition\?$' | grep -qx "$question" &&
+  fail "the competition question stayed open after Return"
 for set in Alternative Balls Bing LineUp Stars Triangles; do
   for file in author.txt background.jpg blocks.bmp; do
     [[ -s "$work/program/plimsets/$set/$file" ]] || fail "the first start did not install plimsets/$set/$file"

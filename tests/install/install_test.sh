@@ -32,6 +32,19 @@ if [[ "${QUANDRELO_INSTALL_PLAYER:-}" == 1 ]]; then
   touch "$prefix/lib/quandrelo/probe" 2>/dev/null && fail "the player can write into the installed program folder"
 
   setting() { grep -i -m1 "^$1=" "$settings" | cut -d= -f2- | tr -d '\r'; }
+  # Presses key $2 on window $1 until the window has gone: on a busy machine
+  # a key can come before the window takes keys.
+  answer() {
+    local id=$1 key=$2
+    for _ in $(seq 1 10); do
+      xdotool windowfocus --sync "$id" key --window "$id" "$key" 2>/dev/null
+      for _ in $(seq 1 30); do
+        xdotool search --onlyvisible --class quandrelo | grep -qx "$id" || return 0
+        sleep 0.1
+      done
+    done
+    fail "window $id stayed open after $key"
+  }
   start_program() {
     "$prefix/bin/quandrelo" >>"$work/program.log" 2>&1 &
     game_pid=$!
@@ -41,10 +54,10 @@ if [[ "${QUANDRELO_INSTALL_PLAYER:-}" == 1 ]]; then
       local question note
       question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Setup Online Competition\?$' | head -n 1)
       [[ -n "$question" ]] || fail "the first start asked no competition question"
-      xdotool windowfocus --sync "$question" key --window "$question" n
+      answer "$question" n
       note=$(timeout 20 xdotool search --sync --onlyvisible --name '^FYI$' | head -n 1)
       [[ -n "$note" ]] || fail "answering No showed no note"
-      xdotool windowfocus --sync "$note" key --window "$note" Return
+      answer "$note" Return
     fi
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quandrelo 1\.5$' | head -n 1)
     [[ -n "$window" ]] || fail "the installed program showed no window"
