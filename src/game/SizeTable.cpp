@@ -11,7 +11,7 @@ constexpr std::array<BoardSize, 5> kSizes{{
     {2, "Medium", 18, 12, 0, 1000},
     {3, "Large", 24, 16, 799, 2000},
     {4, "Huge", 33, 22, 1023, 4000},
-    {5, "GIGANTIC!", 42, 28, 1279, 8000},
+    {5, "GIGANTIC!", kLargestBoardWidth, kLargestBoardHeight, 1279, 8000},
 }};
 
 }  // namespace

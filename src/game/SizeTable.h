@@ -14,6 +14,11 @@ struct BoardSize {
     int32_t SizeBonus;       // complete bonus before the block-type multiplier
 };
 
+// The largest board, size option 5: it bounds the length of any game.
+inline constexpr int16_t kLargestBoardWidth = 42;
+inline constexpr int16_t kLargestBoardHeight = 28;
+inline constexpr int kLargestBoardCells = kLargestBoardWidth * kLargestBoardHeight;
+
 // The five board sizes; nullopt for an option outside 1..5.
 std::optional<BoardSize> LookUpSize(int option);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/SizeTable.h"
 #include "online/ScoreRecord.h"
 
 namespace quandrelo {
@@ -9,9 +10,8 @@ namespace quandrelo {
 namespace {
 
 // A click on a group takes two blocks or more and a one-bomb one, with at most
-// seven one-bombs, so no game on the largest board (42 x 28) has more clicks
-// than this; each click is two characters of the text form.
-constexpr int kLargestBoardCells = 42 * 28;
+// seven one-bombs, so no game on the largest board has more clicks than this;
+// each click is two characters of the text form.
 constexpr std::size_t kMostClicks = 7 + (kLargestBoardCells - 7) / 2;
 // The tag, a key, the record, ";", the longest code (M4-2026-12-14 or M4-7XK2-91Q2), ";".
 constexpr std::size_t kMostAroundTurns = kKeyedGameRecordTag.size() + kPlayerKeyLength + kScoreRecordLength + 1 + 13 + 1;

@@ -5,6 +5,7 @@
 
 #include "PlayingBoard.h"
 #include "game/GameRecord.h"
+#include "game/SizeTable.h"
 #include "support/GamePrinters.h"
 
 namespace quandrelo::testing {
@@ -28,7 +29,8 @@ TEST(GameRecordTest, theTextFormReadsBackAsTheSameRecordAndStaysShort) {
 
     // The longest game on the largest board: seven one-bombs and every other
     // block in groups of two.
-    GameRecord longest{record.Code, std::vector<RecordedTurn>(7 + (42 * 28 - 7) / 2, ClickOn(42, 28))};
+    GameRecord longest{record.Code, std::vector<RecordedTurn>(7 + (kLargestBoardCells - 7) / 2,
+                                                                ClickOn(kLargestBoardWidth, kLargestBoardHeight))};
     EXPECT_LE(FormatGameRecord(longest).size(), 1200u);
 }
 

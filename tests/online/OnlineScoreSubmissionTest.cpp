@@ -137,7 +137,7 @@ TEST_F(OnlineFixture, anAssistedOrWatchedGameSendsNoGameRecord) {
 }
 
 TEST_F(OnlineFixture, theLongestGameOnTheLargestBoardFitsOneDatagram) {
-    ASSERT_EQ(LookUpSize(5)->Width * LookUpSize(5)->Height, 42 * 28);
+    ASSERT_EQ(LookUpSize(5)->Width * LookUpSize(5)->Height, kLargestBoardCells);
     records().state.SizeOption = 5;
     records().state.Score = 1;
     records().state.Record = PlayToTheEnd({5, 7, 4242, std::nullopt}, Taking::Smallest);
