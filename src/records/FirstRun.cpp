@@ -73,7 +73,8 @@ void FirstRun::InstallBuiltInSets() {
     if (compete == MessageAnswer::Yes) {
         options_.CompeteOnline = true;
         options_.ShowSetupOnActivate = true;
-        store_.Write(QStringLiteral("User"), QStringLiteral("CompeteOnline"), FlagText(true));
+        const StoredValue& compete = CompeteOnlineValue();
+        store_.Write(compete.Section, compete.Key, FlagText(true));
     } else {
         messages_.ShowMessage("You can setup online competition options later, by choosing Options/Competition Setup!  "
                               "Enjoy the game!",

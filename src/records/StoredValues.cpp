@@ -110,8 +110,7 @@ std::vector<StoredValue> BuildTable() {
                            [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.Email; }));
     table.push_back(Stored(kUser, QStringLiteral("OnlineUserName"), "Anonymous",
                            [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.OnlineUserName; }));
-    table.push_back(Stored(kUser, QStringLiteral("CompeteOnline"), "True",
-                           [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.CompeteOnline; }));
+    table.push_back(CompeteOnlineValue());
 
     // "1HighScore1" / "1HighName1" up to "5HighScore10" / "5HighName10".
     for (int size = 1; size <= HighScoreTable::kSizes; ++size) {
@@ -186,6 +185,13 @@ const StoredValue& CurrentVersionValue() {
         ForInformation(kProduct, QStringLiteral("CurrentVersion"), ".9",
                        [](const StoredRecords&, int, int) -> StoredField { return &kCurrentVersion; });
     return version;
+}
+
+const StoredValue& CompeteOnlineValue() {
+    static const StoredValue compete =
+        Stored(kUser, QStringLiteral("CompeteOnline"), "True",
+               [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.CompeteOnline; });
+    return compete;
 }
 
 QString FlagText(bool flag) { return flag ? QStringLiteral("True") : QStringLiteral("False"); }

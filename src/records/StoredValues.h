@@ -55,6 +55,10 @@ const StoredValue& FirstRunFlag();
 // first-run step compares with its own.
 const StoredValue& CurrentVersionValue();
 
+// The table's entry of the online switch, which the first-run question also
+// writes when the player says yes.
+const StoredValue& CompeteOnlineValue();
+
 // How every flag of the settings file is written and read: "True" or
 // "False", read in any case and with blanks around; any other text is no flag.
 QString FlagText(bool flag);
