@@ -15,8 +15,13 @@ void BestLineSearch::Follow(const GameState& state) {
     searching_ = code;
     search_.reset();
     search_ = std::make_unique<BackgroundSolver>(
-        SolverPosition{MakeBoard(code), code.SizeOption, code.BlockTypes, code.BlockTypes, 0}, IdleSearchBudget::Options(), clock_,
-        onSearchThreadStart_, paused_);
+        // A game starts with as many one-bombs as block types.
+        SolverPosition{.Board = MakeBoard(code),
+                       .SizeOption = code.SizeOption,
+                       .BlockTypes = code.BlockTypes,
+                       .OneBombs = code.BlockTypes,
+                       .Score = 0},
+        IdleSearchBudget::Options(), clock_, onSearchThreadStart_, paused_);
 }
 
 std::optional<SolverLine> BestLineSearch::StopAndTakeBestLine(const GameState& state) {

@@ -18,7 +18,7 @@ struct GameResult {
     int32_t OneBombPoints = 0;    // OneBombs x OneBombValue
     int32_t Total = 0;            // the final score
     bool NewGameOffered = true;   // false when the total will enter the high scores
-    bool Assisted = false;        // undo was used: no high-score table, nothing sent
+    bool Assisted = false;        // an undo, a hint or a take-over: no high-score table, nothing sent
     bool Watched = false;         // a record played for watching: it scored nothing
 
     bool operator==(const GameResult&) const = default;

@@ -9,7 +9,8 @@
 
 namespace quandrelo {
 
-// The one program-wide game record, its fields grouped by how long they live.
+// The state of play, program-wide and one of a kind (the game's own record of
+// its turns, GameRecord, is one of its fields), grouped by how long they live.
 // Every number starts at 0 and every flag false; LoadSettings and NewGame give
 // them their real values.
 struct GameState {
@@ -28,7 +29,8 @@ struct GameState {
     GameRecord Record;
     // The turns undo can take back and redo play again.
     TurnHistory History;
-    // Undo was used: the game enters no high-score table and is not sent.
+    // The player had help: an undo, a hint, or a watched game taken over. The
+    // game enters no high-score table and is not sent.
     bool Assisted = false;
     // A record is playing for the player to watch: nothing scores or counts.
     bool Watching = false;

@@ -7,9 +7,10 @@
 namespace quandrelo {
 
 // The rules of a turn on a bare board: no pictures, sounds, pauses or
-// counters. Replaying a game record, checking one on the server and searching
-// for good lines all use these; Game plays the same rules step by step for the
-// player to see, and the tests hold the two to the same boards and scores.
+// counters. Replaying a game record uses these, and through it the server's
+// check and the analyser; Game plays the same rules with its own turn, step
+// by step for the player to see, and the tests hold the two to the same
+// boards and scores. The search plays them on its own SettledBoard.
 
 enum class ClickKind : uint8_t {
     Nothing,  // an empty cell or one off the board: not a turn
