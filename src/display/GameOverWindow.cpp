@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "look/DialogLook.h"
+#include "platform/FreshKeysOnly.h"
 
 namespace quandrelo {
 
@@ -51,6 +52,8 @@ QString Number(int32_t value) { return QString::number(value); }
 
 GameOverDialog::GameOverDialog(SoundEvents& sounds, QWidget* owner) : QDialog(owner), sounds_(sounds) {
     setObjectName(QStringLiteral("frmGameOver"));
+    // It opens at the end of a turn the player may still be holding a key for.
+    IgnoreAutoRepeatedKeys(*this);
     setWindowTitle(QStringLiteral("Game Results"));
     ApplyDialogLook(*this, kWidth, kHeight);
 

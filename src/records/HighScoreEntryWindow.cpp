@@ -5,12 +5,15 @@
 #include <QPushButton>
 
 #include "look/DialogLook.h"
+#include "platform/FreshKeysOnly.h"
 
 namespace quandrelo {
 
 HighScoreEntryWindow::HighScoreEntryWindow(Options& options, SoundEvents& sounds, QWidget* parent)
     : QDialog(parent), options_(options), txtUserName_(new QLineEdit(this)), cmdOK_(new QPushButton(this)) {
     setObjectName(QStringLiteral("frmHighScore"));
+    // It opens at the end of a turn the player may still be holding a key for.
+    IgnoreAutoRepeatedKeys(*this);
     ApplyDialogLook(*this, 320, 140, /*closeBox=*/false);
     setWindowTitle(QStringLiteral("YOU GOT A HIGH SCORE!"));
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "look/DialogLook.h"
+#include "platform/FreshKeysOnly.h"
 #include "game/SizeTable.h"
 
 namespace quandrelo {
@@ -32,6 +33,8 @@ QPushButton* AddButton(QWidget* parent, const QString& objectName, const QString
 HighScoresWindow::HighScoresWindow(const GameState& state, const HighScoreTable& table, QWidget* parent)
     : QDialog(parent), state_(state), table_(table) {
     setObjectName(QStringLiteral("frmHighScores"));
+    // At a game's end it follows the name entry, with the key perhaps still held.
+    IgnoreAutoRepeatedKeys(*this);
     setWindowTitle(QStringLiteral("THE HIGH SCORES!"));
     ApplyDialogLook(*this, kWidth, 462);
 
