@@ -22,8 +22,11 @@ struct DatabaseTarget {
     QString Describe() const;
 };
 
-// The file used when no --database is given:
-// $XDG_DATA_HOME/quandrelo-server/scores.sqlite, else ~/.local/share/...
+// The file used when no --database is given, as a rule: --help prints this,
+// not the folder of whoever happened to run it.
+inline constexpr const char* kDefaultDatabaseRule =
+    "$XDG_DATA_HOME/quandrelo-server/scores.sqlite ($XDG_DATA_HOME is ~/.local/share when unset)";
+// That file for the user running the server.
 QString DefaultDatabaseFile();
 
 // "postgresql://user@host:port/db?host=/socket/dir&sslmode=require" or a file

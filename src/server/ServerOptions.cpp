@@ -49,8 +49,9 @@ void DescribeOptions(QCommandLineParser& parser) {
          "per-second"},
         {"plimsets", "Serve the Plim Set folders in this folder at /plimsets/, each with a ZIP to download.", "folder"},
         {"database",
-         "SQLite file, or postgresql://user@host:port/database (password in ~/.pgpass or PGPASSWORD). "
-         "Default: " + DefaultDatabaseFile(),
+         QString("SQLite file, or postgresql://user@host:port/database (password in ~/.pgpass or PGPASSWORD). "
+                 "Default: ") +
+             kDefaultDatabaseRule,
          "file-or-url"},
     });
 }

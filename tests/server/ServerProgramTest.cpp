@@ -131,6 +131,24 @@ TEST(ServerProgramTest, RefusesBadArgumentsAndUnusableResourcesWithAMessageAndAn
     }
 }
 
+// --help is read by others than the user who runs it, in packages and pages:
+// it names the rule for the default database, not a home folder.
+TEST(ServerProgramTest, HelpNamesTheDefaultDatabaseByItsRule) {
+    quandrelo::testing::ServerTestApplication();
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.remove("XDG_DATA_HOME");
+    process.setProcessEnvironment(environment);
+    process.start(QUANDRELO_SERVER_PROGRAM, {"--help"});
+    ASSERT_TRUE(process.waitForFinished(10'000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString said = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    EXPECT_TRUE(said.contains("$XDG_DATA_HOME/quandrelo-server/scores.sqlite")) << said.toStdString();
+    EXPECT_FALSE(said.contains(home.path())) << said.toStdString();
+}
+
 // Idle connections past every descriptor the program may open, then gone:
 // the pages must come back, whether the cap kept the program below its limit
 // or a cap set too high let accepting fail for a while (said once).
