@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start: a bare Qt main window with a menu bar,
 // the least a program of this kind shows.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full redraw of the largest board (42 x 28), against a baseline in the
 // same run that draws each sprite the classic three-raster-operation way:
 // build a monochrome mask of the key colour and a colour mask from it for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the game rules' own work on the largest board, without the
 // pauses and drawing that pace a real turn. Read the turn figures against the
 // board copy measured in the same run: every turn iteration includes one copy.

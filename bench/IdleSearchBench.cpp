@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-line search that runs while the player thinks, with its budget per
 // board (IdleSearchBudget) against the search as it ran before it had one: to
 // the game's end, however long the player took. The unbudgeted search stands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards from codes and games from records, on the largest board. Read the
 // fill from a code against the fill it replaced, measured in the same run:
 // a uniform real drawn from a standard-library engine for every cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed and robustness of the competition server on loopback. Each figure has
 // a baseline measured in the same run:
 //   BM_ReceiveOnly/kind     a bare loop that only reads the datagrams: kind 0 scores, 1 game records

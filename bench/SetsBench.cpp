@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a Plim Set for the largest board (decode both pictures, cut the
 // strip, stretch the background to 1265 x 845), against a bare decode of the
 // same files and a stretch of the background in the same run; and how soon a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One SaveSettings as the game calls it after nearly every change, against a
 // plain atomic write of the same bytes measured in the same run.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver against its two yardsticks on the fixed board sets, in one run:
 // per board, the time each takes, the mean total and the share of boards
 // cleared (counters "total" and "cleared"). The solver has one second per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well the solver plays: on fixed sets of boards, its mean total, the
 // share of boards it clears and its time per board, against the two
 // yardsticks measured in the same run, largest-group-first and random play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints the seconds from its exec until the X server
 // maps its first top-level window, and the processor time its threads had
 // used by then (less disturbed by other work on a busy machine), then ends it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every header of the program's own targets compiled on its own, in a source
 # that includes nothing else. The unity batches compile headers after others
 # that may already have included what they forgot; these catch that. Not part

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install <build> --prefix P` lays the game out as a desktop program:
 #
 #   P/lib/quandrelo/       the program folder: the executable, plimsets/default/,

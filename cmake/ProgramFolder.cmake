@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays out the program folder beside the game's executable as the game's setup
 # leaves it: the default set's sounds in plimsets/default/ and the built-in
 # sets' pictures staged in ttemp/, all copied from assets/.

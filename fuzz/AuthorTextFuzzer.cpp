@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a set's author.txt: the lines and the text colour must come
 // out without a crash, the colour must be one the board can show, and lines
 // written back with CR LF must read back the same.

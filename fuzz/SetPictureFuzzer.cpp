@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a set's blocks.bmp or background.jpg: reading must never crash
 // or allocate without bound (run with -rss_limit_mb), and whatever it accepts
 // must be an RGB32 picture within the sizes a set may use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as the settings file, loads every stored value from
 // it, stores other values, writes the text and reads it again. Every value
 // stored must read back, every key that is not ours must keep its value, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as one of a set's sound files, played through the real player on
 // SDL's silent dummy driver: a file that is not a playable WAVE file must play
 // nothing, and no file may crash the game.

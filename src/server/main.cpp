@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quandrelo-server: the competition server the game sends its scores to.
 
 #include "ProgramVersion.h"

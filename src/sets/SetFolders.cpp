@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sets/SetFolders.h"
 
 #include "sets/SetFiles.h"

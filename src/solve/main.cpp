@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quandrelo-solve: analyses the board of a board code, or the position a game
 // record reaches, with the game's solver. `quandrelo-solve --help` says how.
 #include <atomic>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X window to close the way a window manager's close box does
 // (WM_DELETE_WINDOW), so the program runs its own closing steps.
 #include <X11/Xlib.h>

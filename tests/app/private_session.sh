@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that play the real program: it checks the tools, starts
 # the calling script again inside a private X server, and lays out a program
 # folder of the test's own as the game's setup leaves it (the program, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program on a private X server, from a program folder of its
 # own as the game's setup leaves it: the first start installs the built-in
 # sets and asks about online competition, and Yes opens the competition setup

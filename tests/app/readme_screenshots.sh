@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures from the real program on a private X server, so
 # they always show the game as it is: the medium board of the default set, the
 # same board in another Plim Set, the results window of a finished game and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds and pictures the program ships: what the game's loaders expect of
 // them, and that the build lays them out in the program folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board surface and the board renderer drawing a game state.
 
 #include <gtest/gtest.h>

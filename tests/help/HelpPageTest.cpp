@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page as the program folder holds it, opened in a real browser
 // (headless Chromium): it renders, and every local link, picture and style
 // sheet it names is there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary prefix, makes the prefix read-only and
 # plays the installed program as a player who cannot write there: it starts
 # from the link in bin/, gets its own copy of the sets under $XDG_DATA_HOME,

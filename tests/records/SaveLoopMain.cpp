@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the settings over and over, each time with every counter, score and
 // name derived from one loop number, until it is killed. The crash-safety test
 // kills it at random moments and checks that the file always holds one whole,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Game records as forgers would send them: every one the game could not have
 // sent for a game played as claimed is refused with its reason.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same storage contract on both engines: SQLite in a temporary folder, and
 // a private PostgreSQL server when PostgreSQL is installed.
 

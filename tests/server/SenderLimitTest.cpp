@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-sender limit: bursts, the average, who counts as one sender, and a
 // table that cannot grow without end.
 

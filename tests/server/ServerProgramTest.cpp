@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real quandrelo-server program: its command line, its clean stop on
 // SIGTERM, and its page as a real browser (headless Chromium) shows it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The server in this process, on loopback ports chosen at run time: datagrams
 // go in through a real UDP socket and pages come out through real HTTP.
 

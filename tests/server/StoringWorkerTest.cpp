@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receiver and the storing worker over a stand-in store that the test
 // holds shut or makes fail: what waits in memory stays in short batches, and
 // a failing database is tried again and reported once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines that make overload visible: totals at the stop, and a change
 // line only when something changed.
 

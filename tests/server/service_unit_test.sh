@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the server alone into a temporary prefix and checks its systemd
 # unit as systemd would read it: `systemd-analyze verify` must pass, and the
 # offline security review must rate its exposure 4.0 or lower.

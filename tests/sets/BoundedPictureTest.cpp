@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a set's pictures: damaged and hostile files give no picture (so the
 // built-in one stands in) and never make the game allocate much.
 

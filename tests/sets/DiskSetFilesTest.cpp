@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set folders on a real disk: what counts as present, how names match
 // without regard to case, what the browser lists, how text files are read.
 

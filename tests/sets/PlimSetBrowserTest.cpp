@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmLoadPlim driven through its real widgets: the list, the preselection,
 // the preview, OK, Enter, Cancel, Get More and a missing sets folder.
 

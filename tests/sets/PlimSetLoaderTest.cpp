@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadPlimSet over real set folders: which set becomes current, which entry is
 // checked, and what stands in for what a set lacks.
 

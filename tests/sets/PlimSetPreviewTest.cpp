@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser shows of a set folder: the author line and the status line
 // counting what is present.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real SDL2_mixer player, heard through SDL's "disk" driver, which writes
 // exactly what was mixed (S16 stereo at 44.1 kHz) to a file: clips play whole
 // and in order, a new sound cuts the one playing, and files that are not WAVE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlaySoundEvent: the three sound modes, the set -> default fallback looked up
 // afresh each time, which events wait, and when the settings are saved.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // author.txt: how its bytes split into lines and what colour line 3 gives.
 
 #include <gtest/gtest.h>

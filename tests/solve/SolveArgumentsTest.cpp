@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of quandrelo-solve as the program reads it. Refusals are
 // checked on the real program (SolveProgramTest); here, what accepted
 // arguments come to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real quandrelo-solve program, run as a player or a script runs it: its
 // JSON answers replay with the rules to the totals they state, a record's
 // position is the one analysed, bad input is refused with one line and exit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes a picture into the raw form the program reads without a decoder:
 // the text "RGB32", three zero bytes, the width and height as 32-bit numbers
 // in the machine's order, then the pixels row by row as 32-bit 0xffRRGGBB.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the files the program ships beside itself: the nine sounds of the
 // default set and the twelve pictures of the six built-in sets, staged as the
 // first run expects them. Everything is computed from fixed seeds, so a rerun

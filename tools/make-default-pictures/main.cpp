@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's built-in pictures: the 720 x 480 backdrop and the
 // 300 x 30 block strip of the default set. Everything is computed, nothing is
 // random, so running it again gives the same files.

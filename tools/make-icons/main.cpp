@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon for the desktop's icon theme from the built-in
 // block strip: the first four blocks, two by two, as the main window shows it.
 //
