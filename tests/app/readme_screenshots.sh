@@ -20,6 +20,7 @@ source_folder=$5
 
 extra_tools=/usr/bin/convert
 source "$(dirname "$0")/private_session.sh"
+source "$(dirname "$0")/x_player.sh"
 
 rm -f "$output"/{board,plim-set,results,high-scores,failure}.png
 
@@ -40,21 +41,6 @@ start_program() {
     answer "$note" Return
   fi
   window=$(window_named 'Quandrelo 1\.5') || exit 1
-}
-
-# Gives window $1 the focus and presses key $2 until the window has gone.
-# The keys go to whatever has the focus: a key sent to the window itself
-# would find it destroyed before the key is released.
-answer() {
-  local id=$1 key=$2
-  for _ in $(seq 1 20); do
-    xdotool windowfocus --sync "$id" key "$key" 2>/dev/null
-    for _ in $(seq 1 10); do
-      xdotool search --onlyvisible --class quandrelo | grep -qx "$id" || return 0
-      sleep 0.05
-    done
-  done
-  fail "window $id stayed open after $key"
 }
 
 # Saves window $1 as $2 once its drawing has settled: two shots in a row agree.
@@ -86,32 +72,8 @@ start_program first
 find_cells 18 12
 shoot "$window" "$output/board.png"
 
-# Right-click the board for the Plim Sets menu. Without a window manager the
-# first click after the first run's message boxes may only give the main
-# window back its pointer; then the second opens it. The menu is the
-# program's newest visible window.
-open_menu() {
-  menu=
-  for _ in $(seq 1 "$1"); do
-    menu=$(xdotool search --onlyvisible --class quandrelo | grep -vx "$window" | tail -n 1)
-    [[ -n "$menu" ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-xdotool windowfocus --sync "$window"
-xdotool mousemove --sync $((cells_left + 100)) $((cells_top + 300)) click 3
-if ! open_menu 30; then
-  xdotool key Escape click 3
-  open_menu 300 || fail "right-clicking the board opened no menu"
-fi
-# Opened under the pointer, the menu may have taken the entry there as
-# chosen; with the pointer gone from it none is, and the keys count from the
-# top. Off the board, it previews no group in the picture either.
-xdotool mousemove --sync 1200 1000
-# Default, Alternative, Balls, Bing, LineUp, Stars: the sixth entry.
-# Return closes the menu before its release is sent, which xdotool reports.
-xdotool key --window "$menu" Down Down Down Down Down Down Return 2>/dev/null
+# Stars, from the board's pop-up menu.
+choose_plim_set $((cells_left + 100)) $((cells_top + 300)) s
 for _ in $(seq 1 300); do
   import -window "$window" "$work/switched.png" 2>/dev/null
   cmp -s "$work/switched.png" "$output/board.png" || break

@@ -29,23 +29,11 @@ if [[ "${QUANDRELO_INSTALL_PLAYER:-}" == 1 ]]; then
   game_pid=
   trap '[[ -n "$game_pid" ]] && kill -9 "$game_pid" 2>/dev/null' EXIT
   export QT_QPA_PLATFORM=xcb
+  source "$work/x_player.sh"
 
   touch "$prefix/lib/quandrelo/probe" 2>/dev/null && fail "the player can write into the installed program folder"
 
   setting() { grep -i -m1 "^$1=" "$settings" | cut -d= -f2- | tr -d '\r'; }
-  # Presses key $2 on window $1 until the window has gone: on a busy machine
-  # a key can come before the window takes keys.
-  answer() {
-    local id=$1 key=$2
-    for _ in $(seq 1 10); do
-      xdotool windowfocus --sync "$id" key --window "$id" "$key" 2>/dev/null
-      for _ in $(seq 1 30); do
-        xdotool search --onlyvisible --class quandrelo | grep -qx "$id" || return 0
-        sleep 0.1
-      done
-    done
-    fail "window $id stayed open after $key"
-  }
   start_program() {
     "$prefix/bin/quandrelo" >>"$work/program.log" 2>&1 &
     game_pid=$!
@@ -92,36 +80,9 @@ if [[ "${QUANDRELO_INSTALL_PLAYER:-}" == 1 ]]; then
   [[ "$(setting RunDirectory)" == "$prefix/lib/quandrelo/" ]] ||
     fail "the program folder is \"$(setting RunDirectory)\", not the installed one behind the link"
 
-  # Switch sets from the board's pop-up menu: the sixth entry is Stars.
+  # Switch to Stars from the board's pop-up menu.
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  # Without a window manager the first click after the first run's message
-  # boxes may only give the main window back its pointer; then the second
-  # opens the menu. The menu is the program's newest visible window.
-  open_menu() {
-    menu=
-    for _ in $(seq 1 "$1"); do
-      menu=$(xdotool search --onlyvisible --class quandrelo | grep -vx "$window" | tail -n 1)
-      [[ -n "$menu" ]] && return 0
-      sleep 0.1
-    done
-    return 1
-  }
-  xdotool windowfocus --sync "$window"
-  xdotool mousemove --sync $((X + 100)) $((Y + HEIGHT - 60)) click 3
-  if ! open_menu 30; then
-    xdotool key Escape click 3
-    open_menu 300 || fail "right-clicking the board opened no menu"
-  fi
-  # Opened under the pointer, the menu may have taken the entry there as
-  # chosen; with the pointer gone from it none is, and the keys count from the top.
-  xdotool mousemove --sync 1200 1000
-  # Return closes the menu before its release is sent, which xdotool reports.
-  xdotool key --window "$menu" Down Down Down Down Down Down Return 2>/dev/null
-  # The choice is made as the menu closes; the close request comes after it.
-  for _ in $(seq 1 300); do
-    xdotool search --onlyvisible --class quandrelo | grep -qx "$menu" || break
-    sleep 0.1
-  done
+  choose_plim_set $((X + 100)) $((Y + HEIGHT - 60)) s
   close_program
   [[ "$(setting PlimSet)" == stars ]] || fail "switching to Stars left PlimSet=$(setting PlimSet)"
 
@@ -174,6 +135,7 @@ solve_answer=$("$prefix/bin/quandrelo-solve" S3-2026-12-14 --seconds 0 --json 2>
 [[ "$solve_answer" == '{"code":"S3-2026-12-14",'* ]] || fail "the installed analyser answered: $solve_answer"
 cp "$close_helper" "$work/close-window"
 cp "$0" "$work/install_test.sh"
+cp "$(dirname "$0")/../app/x_player.sh" "$work/x_player.sh"
 chmod 755 "$work/close-window" "$work/install_test.sh"
 mkdir -p "$work/home/.config" "$work/home/.local/share" "$work/runtime"
 chmod 700 "$work/runtime"
