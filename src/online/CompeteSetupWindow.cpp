@@ -5,12 +5,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QValidator>
 #include <algorithm>
 
 #include "game/Ports.h"
 #include "look/DialogLook.h"
+#include "online/WebLinks.h"
 #include "platform/DesktopOpener.h"
 
 namespace quandrelo {
@@ -115,7 +117,7 @@ void CompeteSetupWindow::TakeIdentity() {
 void ShowCompetitionSetup(Options& options, SettingsSaver& settings, DesktopOpener& opener, const QString& appPath,
                           QWidget* parent) {
     CompeteSetupWindow window(options, parent);
-    const QString helpPage = appPath + QStringLiteral("help/help.html");
+    const QString helpPage = HelpPageFile(appPath, QLocale::system().uiLanguages());
     QObject::connect(&window, &CompeteSetupWindow::DetailsRequested, &window, [&opener, helpPage] {
         if (QFileInfo(helpPage).isFile()) opener.OpenLocalFile(helpPage);
     });

@@ -37,8 +37,8 @@ class DesktopOpener;
 class SettingsSaver;
 
 // Shows the setup window modally over `parent` and saves what OK took. The
-// help page is the program folder's "help/help.html"; when it is not there,
-// Details does nothing.
+// help page is the program folder's, in the player's language where there is
+// one (`HelpPageFile`); when it is not there, Details does nothing.
 void ShowCompetitionSetup(Options& options, SettingsSaver& settings, DesktopOpener& opener, const QString& appPath,
                           QWidget* parent);
 

@@ -2,10 +2,34 @@
 #include "online/WebLinks.h"
 
 #include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <utility>
 
 namespace quandrelo {
+
+QString HelpPageFile(const QString& appPath, const QStringList& uiLanguages) {
+    const QString folder = appPath + QStringLiteral("help/");
+    const QString english = folder + QStringLiteral("help.html");
+    // The languages come from the environment: only a plain language tag may
+    // become part of a file name.
+    static const QRegularExpression plainTag(QStringLiteral("^[A-Za-z0-9_]+$"));
+    for (QString language : uiLanguages) {
+        language.replace(u'-', u'_');
+        if (!plainTag.match(language).hasMatch()) continue;
+        for (;;) {
+            if (language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return english;
+            const QString page = folder + QStringLiteral("help.%1.html").arg(language);
+            if (QFileInfo(page).isFile()) return page;
+            const qsizetype lastPart = language.lastIndexOf(u'_');
+            if (lastPart < 0) break;
+            language.truncate(lastPart);
+        }
+    }
+    return english;
+}
 
 WebLinks::WebLinks(const GameState& state, OnlineAddresses& addresses, DesktopOpener& opener, QString appPath)
     : state_(state), addresses_(addresses), opener_(opener), appPath_(std::move(appPath)) {}
@@ -33,7 +57,9 @@ QUrl WebLinks::SitePage(const QString& pathAndQuery) const {
     return WebPage(homePage + pathAndQuery);
 }
 
-QUrl WebLinks::HelpPageTarget() const { return QUrl::fromLocalFile(appPath_ + QStringLiteral("help/help.html")); }
+QUrl WebLinks::HelpPageTarget() const {
+    return QUrl::fromLocalFile(HelpPageFile(appPath_, QLocale::system().uiLanguages()));
+}
 
 QUrl WebLinks::HomePageTarget() const { return WebPage(addresses_.HomePageAddress()); }
 

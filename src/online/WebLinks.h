@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include "game/GameState.h"
@@ -11,12 +12,20 @@
 
 namespace quandrelo {
 
+// The help page in `appPath`'s help/ folder for the first entry of
+// `uiLanguages` (as QLocale lists them: "pt-BR", "de") that has one, trying
+// the entry whole ("help.pt_BR.html") and then shorter ("help.pt.html"). An
+// English entry, or none with a page, gives the English "help.html": the
+// player who lists English before German reads English.
+QString HelpPageFile(const QString& appPath, const QStringList& uiLanguages);
+
 // The pages and mail links the game opens through the desktop's opener: the
 // world top 50 of the current size, today's top 50 on the board of the day
 // (UTC, as the game deals it) in that size, the help page in the program folder, the
 // home page and the two authors' mail. A target that cannot be opened, or an
 // address in the settings that is not a web page, opens nothing and says
-// nothing, but for the help page, which says whether the desktop took it;
+// nothing, but for the help page (in the player's language where there is one), which says
+// whether the desktop took it;
 // the window that asked stays as it was.
 class WebLinks {
 public:

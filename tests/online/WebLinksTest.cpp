@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <vector>
@@ -95,6 +98,38 @@ TEST_F(WebLinksTest, todaysTop50IsTheDailyPageOfTheDateAndTheOptionsSize) {
 TEST_F(WebLinksTest, theHelpPageOfAProgramInTheRootFolderHasOneSlash) {
     WebLinks inRoot(state, addresses, opener, QStringLiteral("/"));
     EXPECT_EQ(inRoot.HelpPageTarget().toLocalFile(), QStringLiteral("/help/help.html"));
+}
+
+// The languages as QLocale::uiLanguages() lists them for LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG, against a help folder holding German, French and
+// Brazilian Portuguese pages (and a folder a path could climb out of).
+TEST(HelpPageFileTest, picksTheFirstOfThePlayersLanguagesThatHasAPage) {
+    const QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("help/help.x")));
+    for (const char* page : {"help.html", "help.de.html", "help.fr.html", "help.pt_BR.html"}) {
+        QFile file(program.filePath(QStringLiteral("help/") + QString::fromLatin1(page)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString appPath = program.path() + QStringLiteral("/");
+    const struct {
+        QStringList languages;
+        const char* page;
+    } cases[] = {
+        {{"de", "de-Latn-DE", "de-DE"}, "help.de.html"},
+        {{"de-AT", "de-Latn-AT"}, "help.de.html"},
+        {{"pt-BR", "pt-Latn-BR", "pt"}, "help.pt_BR.html"},
+        {{"pt-PT", "pt"}, "help.html"},
+        {{"nl-NL", "nl", "fr"}, "help.fr.html"},
+        {{"en-US", "en-Latn-US", "en", "de"}, "help.html"},
+        {{"EN-gb", "fr"}, "help.html"},
+        {{"ja-JP", "ja"}, "help.html"},
+        {{}, "help.html"},
+        {{"x/../help.de", "fr"}, "help.fr.html"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.languages.join(u',').toStdString());
+        EXPECT_EQ(HelpPageFile(appPath, each.languages), appPath + QStringLiteral("help/") + QString::fromLatin1(each.page));
+    }
 }
 
 // The addresses come from a settings file anyone can edit.
