@@ -37,8 +37,15 @@ foreach(relative IN LISTS quandrelo_shipped_files)
   list(APPEND stamps "${stamp}")
 endforeach()
 
-# The help page the game opens with F1, from help/ in the sources.
-foreach(help_file IN ITEMS help.html help.css blocks.png board.png strip-layout.png)
+# The help page the game opens with F1, from help/ in the sources: the
+# English help.html and one help.<language>.html for each language it is
+# translated into, named as QLocale names the language (pt_BR).
+set(QUANDRELO_HELP_LANGUAGES de es fr it pt_BR ru)
+set(help_files help.html help.css blocks.png board.png strip-layout.png)
+foreach(language IN LISTS QUANDRELO_HELP_LANGUAGES)
+  list(APPEND help_files "help.${language}.html")
+endforeach()
+foreach(help_file IN LISTS help_files)
   set(source "${PROJECT_SOURCE_DIR}/help/${help_file}")
   set(target_file "${QUANDRELO_PROGRAM_FOLDER}/help/${help_file}")
   set(stamp "${stamp_folder}/help_${help_file}")

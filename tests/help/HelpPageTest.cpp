@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help page as the program folder holds it, opened in a real browser
-// (headless Chromium): it renders, and every local link, picture and style
-// sheet it names is there.
+// The help pages as the program folder holds them, the English one and each
+// translation, opened in a real browser (headless Chromium): they render,
+// every local link, picture and style sheet they name is there, and each
+// translation keeps the English page's places, links and pictures.
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,30 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ProgramVersion.h"
 
 namespace {
 
 const QString kHelpFolder = QStringLiteral(QUANDRELO_HELP_FOLDER);
-const QString kPage = kHelpFolder + QStringLiteral("/help.html");
 const QString kScreenshots = QStringLiteral(QUANDRELO_SCREENSHOT_FOLDER);
+
+// "en" is the English help.html; every other language has help.<language>.html.
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages{"en"};
+    for (const QString& language : QStringLiteral(QUANDRELO_HELP_LANGUAGES).split(u',', Qt::SkipEmptyParts))
+        languages.push_back(language.toStdString());
+    return languages;
+}
+
+QString PageOf(const std::string& language) {
+    return kHelpFolder + (language == "en" ? QStringLiteral("/help.html")
+                                           : QStringLiteral("/help.%1.html").arg(QString::fromStdString(language)));
+}
 
 QString Chromium() {
     for (const char* name : {"chromium", "chromium-browser", "google-chrome"})
@@ -31,7 +47,7 @@ QString Chromium() {
     return {};
 }
 
-QByteArray RunChromium(const QStringList& what, const QString& page = kPage) {
+QByteArray RunChromium(const QStringList& what, const QString& page) {
     const QTemporaryDir profile;
     QProcess chromium;
     chromium.start(Chromium(), QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
@@ -43,42 +59,57 @@ QByteArray RunChromium(const QStringList& what, const QString& page = kPage) {
     return chromium.readAllStandardOutput();
 }
 
-class HelpPageTest : public ::testing::Test {
+// What the browser parsed, not what the file says: an attribute the parser
+// dropped or mended counts as the browser sees it.
+struct ParsedPage {
+    QString dom;
+    std::set<QString> ids;
+    std::set<QString> references;  // every src and href, in-page places included
+};
+
+ParsedPage Parse(const QString& page) {
+    ParsedPage parsed{QString::fromUtf8(RunChromium({"--dump-dom"}, page)), {}, {}};
+    const QRegularExpression idPattern(QStringLiteral(R"(\sid="([^"]+)\")"));
+    for (auto match = idPattern.globalMatch(parsed.dom); match.hasNext();) parsed.ids.insert(match.next().captured(1));
+    const QRegularExpression reference(QStringLiteral(R"(\s(?:src|href)="([^"]*)\")"));
+    for (auto match = reference.globalMatch(parsed.dom); match.hasNext();)
+        parsed.references.insert(match.next().captured(1));
+    return parsed;
+}
+
+bool ChromiumMissing() { return Chromium().isEmpty(); }
+
+class HelpPageTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        if (Chromium().isEmpty()) GTEST_SKIP() << "Chromium is not installed (tools/setup installs package chromium)";
-        ASSERT_TRUE(QFileInfo::exists(kPage)) << "the build lays the help page out in " << kHelpFolder.toStdString();
+        if (ChromiumMissing()) GTEST_SKIP() << "Chromium is not installed (tools/setup installs package chromium)";
+        ASSERT_TRUE(QFileInfo::exists(PageOf(GetParam())))
+            << "the build lays the help pages out in " << kHelpFolder.toStdString();
     }
 };
 
-// What the browser parsed, not what the file says: an attribute the parser
-// dropped or mended counts as the browser sees it.
-TEST_F(HelpPageTest, everyLocalLinkPictureAndStyleSheetTheBrowserSeesIsThere) {
-    const QString dom = QString::fromUtf8(RunChromium({"--dump-dom"}));
-    // The page names the version the program shows.
-    const QString title = QStringLiteral("<title>How to Play Quandrelo %1</title>").arg(QLatin1String(quandrelo::kProgramVersion));
-    ASSERT_TRUE(dom.contains(title)) << dom.left(400).toStdString();
-    EXPECT_FALSE(dom.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+TEST_P(HelpPageTest, everyLocalLinkPictureAndStyleSheetTheBrowserSeesIsThere) {
+    const ParsedPage page = Parse(PageOf(GetParam()));
+    // The page names the version the program shows, in its own language.
+    const QString language = QString::fromStdString(GetParam()).replace(u'_', u'-');
+    ASSERT_TRUE(page.dom.contains(QStringLiteral("<html lang=\"%1\">").arg(language))) << page.dom.left(400).toStdString();
+    const QRegularExpression title(QStringLiteral("<title>[^<]*Quandrelo %1</title>")
+                                       .arg(QRegularExpression::escape(QLatin1String(quandrelo::kProgramVersion))));
+    EXPECT_TRUE(title.match(page.dom).hasMatch()) << page.dom.left(400).toStdString();
+    EXPECT_FALSE(page.dom.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
 
-    std::set<QString> ids;
-    const QRegularExpression idPattern(QStringLiteral(R"(\sid="([^"]+)\")"));
-    for (auto match = idPattern.globalMatch(dom); match.hasNext();) ids.insert(match.next().captured(1));
-
-    const QRegularExpression reference(QStringLiteral(R"(\s(src|href)="([^"]*)\")"));
     int pictures = 0;
-    for (auto match = reference.globalMatch(dom); match.hasNext();) {
-        const auto found = match.next();
-        const QString target = found.captured(2);
+    for (const QString& target : page.references) {
         SCOPED_TRACE(target.toStdString());
         const QUrl url(target);
         EXPECT_TRUE(url.isRelative()) << "the page names something outside itself";
         if (target.startsWith(QLatin1Char('#'))) {
-            EXPECT_TRUE(ids.count(target.mid(1))) << "no such place on the page";
+            EXPECT_TRUE(page.ids.count(target.mid(1))) << "no such place on the page";
             continue;
         }
         const QFileInfo file(QDir(kHelpFolder), url.path());
         EXPECT_TRUE(file.isFile()) << "missing from " << kHelpFolder.toStdString();
-        if (found.captured(1) == QStringLiteral("src")) {
+        if (file.suffix() == QStringLiteral("png")) {
             ++pictures;
             EXPECT_FALSE(QImage(file.filePath()).isNull()) << "not a picture";
         }
@@ -86,11 +117,27 @@ TEST_F(HelpPageTest, everyLocalLinkPictureAndStyleSheetTheBrowserSeesIsThere) {
     EXPECT_GE(pictures, 3);
 }
 
-TEST_F(HelpPageTest, rendersAtAWideAndANarrowWindow) {
+// A translation has every section, link and picture of the English page:
+// a section left out or a place renamed shows here.
+TEST_P(HelpPageTest, keepsTheEnglishPagesPlacesLinksAndPictures) {
+    if (GetParam() == "en") GTEST_SKIP() << "the English page is the model";
+    static const ParsedPage english = Parse(PageOf("en"));
+    const ParsedPage page = Parse(PageOf(GetParam()));
+    ASSERT_FALSE(english.ids.empty());
+    EXPECT_EQ(page.ids, english.ids);
+    EXPECT_EQ(page.references, english.references);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, HelpPageTest, ::testing::ValuesIn(Languages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(HelpPageLook, rendersAtAWideAndANarrowWindow) {
+    if (ChromiumMissing()) GTEST_SKIP() << "Chromium is not installed";
     for (const QSize size : {QSize(1000, 1400), QSize(380, 900)}) {
         const QString shot = kScreenshots + QStringLiteral("/help-page-%1.png").arg(size.width());
         QFile::remove(shot);
-        RunChromium({"--screenshot=" + shot, QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height())});
+        RunChromium({"--screenshot=" + shot, QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height())},
+                    PageOf("en"));
         const QImage image(shot);
         ASSERT_FALSE(image.isNull()) << shot.toStdString();
         EXPECT_EQ(image.size(), size);
@@ -100,26 +147,31 @@ TEST_F(HelpPageTest, rendersAtAWideAndANarrowWindow) {
     }
 }
 
-// The page's wide tables sit in boxes that scroll sideways on a narrow
-// window; on an ordinary one, 1000 pixels wide, none may need to. A page of
-// the test's own holds the help page in a frame that wide and reports each
-// box's content width against its own.
-TEST_F(HelpPageTest, atAThousandPixelsNoTableNeedsItsScrollBar) {
+// The pages' wide tables sit in boxes that scroll sideways on a narrow
+// window; on an ordinary one, 1000 pixels wide, none may need to, in any
+// language (translations run longer). A page of the test's own holds every
+// help page in a frame that wide and reports each box's content width
+// against its own, one line a page.
+TEST(HelpPageLook, atAThousandPixelsNoTableNeedsItsScrollBarInAnyLanguage) {
+    if (ChromiumMissing()) GTEST_SKIP() << "Chromium is not installed";
     const QTemporaryDir folder;
     const QString probe = folder.filePath(QStringLiteral("probe.html"));
+    QString frames;
+    for (const std::string& language : Languages())
+        frames += QStringLiteral(R"(<iframe name="%1" src="%2" style="width:1000px;height:2000px;border:0"></iframe>)")
+                      .arg(QString::fromStdString(language), QUrl::fromLocalFile(PageOf(language)).toString());
     QFile file(probe);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(R"(<!DOCTYPE html><html><body style="margin:0">
-<iframe id="help" src="%1" style="width:1000px;height:2000px;border:0"></iframe>
+    file.write(QStringLiteral(R"(<!DOCTYPE html><html><body style="margin:0">%1
 <pre id="widths">not measured</pre>
 <script>
 addEventListener("load", () => {
-  const boxes = [...document.getElementById("help").contentDocument.querySelectorAll(".scroll")];
-  document.getElementById("widths").textContent =
-      boxes.map(box => box.scrollWidth + "/" + box.clientWidth).join(" ");
+  document.getElementById("widths").textContent = [...document.querySelectorAll("iframe")].map(frame =>
+      frame.name + ":" + [...frame.contentDocument.querySelectorAll(".scroll")]
+          .map(box => box.scrollWidth + "/" + box.clientWidth).join(" ")).join("\n");
 });
 </script></body></html>)")
-                   .arg(QUrl::fromLocalFile(kPage).toString())
+                   .arg(frames)
                    .toUtf8());
     file.close();
 
@@ -128,12 +180,22 @@ addEventListener("load", () => {
     const QRegularExpressionMatch widths =
         QRegularExpression(QStringLiteral(R"(<pre id="widths">([^<]*)</pre>)")).match(dom);
     ASSERT_TRUE(widths.hasMatch()) << dom.left(400).toStdString();
-    const QStringList boxes = widths.captured(1).split(u' ', Qt::SkipEmptyParts);
-    ASSERT_GE(boxes.size(), 5) << widths.captured(1).toStdString();
-    for (int box = 0; box < boxes.size(); ++box) {
-        const QStringList contentAndBox = boxes[box].split(u'/');
-        ASSERT_EQ(contentAndBox.size(), 2) << boxes[box].toStdString();
-        EXPECT_LE(contentAndBox[0].toInt(), contentAndBox[1].toInt()) << "table box " << box + 1 << " of " << boxes.size();
+    std::map<std::string, QStringList> boxesByLanguage;
+    for (const QString& line : widths.captured(1).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype colon = line.indexOf(u':');
+        ASSERT_GT(colon, 0) << line.toStdString();
+        boxesByLanguage[line.left(colon).toStdString()] = line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts);
+    }
+    for (const std::string& language : Languages()) {
+        SCOPED_TRACE(language);
+        const QStringList& boxes = boxesByLanguage[language];
+        ASSERT_GE(boxes.size(), 5) << widths.captured(1).toStdString();
+        for (int box = 0; box < boxes.size(); ++box) {
+            const QStringList contentAndBox = boxes[box].split(u'/');
+            ASSERT_EQ(contentAndBox.size(), 2) << boxes[box].toStdString();
+            EXPECT_LE(contentAndBox[0].toInt(), contentAndBox[1].toInt())
+                << "table box " << box + 1 << " of " << boxes.size();
+        }
     }
 }
 
