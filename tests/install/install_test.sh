@@ -5,14 +5,17 @@
 # from the link in bin/, gets its own copy of the sets under $XDG_DATA_HOME,
 # switches sets, and finds a set the player added to that copy. The analyser
 # in bin/ answers from the read-only prefix. The launcher entry and the
-# software centre's description must pass their validators.
+# software centre's description must pass their validators, and every
+# language the game is translated into has its help page, launcher texts and
+# description.
 #
-# usage: install_test.sh BUILD-FOLDER CLOSE-HELPER
+# usage: install_test.sh BUILD-FOLDER CLOSE-HELPER LANGUAGES (de,fr,pt_BR,...)
 # Exit 77 (skipped) when the tools it needs are not installed.
 set -uo pipefail
 
 build=$1
 close_helper=$2
+languages=${3:-}
 app_id=org.quandrelo.Quandrelo
 
 fail() {
@@ -123,6 +126,16 @@ desktop-file-validate "$desktop" || fail "the launcher entry does not validate"
 grep -qx "Exec=$prefix/bin/quandrelo" "$desktop" || fail "the launcher entry does not start the installed program"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "the metainfo does not validate"; }
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+[[ -f "$program_folder/help/help.html" ]] || fail "no English help page"
+for language in ${languages//,/ }; do
+  [[ -f "$program_folder/help/help.$language.html" ]] || fail "no help page in $language"
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "the launcher entry has no $key in $language"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no summary in $language"
+  grep -q "<p xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no description in $language"
+done
 for size in 16 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   [[ -f "$icon" ]] || fail "no ${size}x$size icon"
