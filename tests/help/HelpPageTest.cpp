@@ -63,17 +63,17 @@ QByteArray RunChromium(const QStringList& what, const QString& page) {
 // dropped or mended counts as the browser sees it.
 struct ParsedPage {
     QString dom;
-    std::set<QString> ids;
-    std::set<QString> references;  // every src and href, in-page places included
+    std::set<std::string> ids;
+    std::set<std::string> references;  // every src and href, in-page places included
 };
 
 ParsedPage Parse(const QString& page) {
     ParsedPage parsed{QString::fromUtf8(RunChromium({"--dump-dom"}, page)), {}, {}};
     const QRegularExpression idPattern(QStringLiteral(R"(\sid="([^"]+)\")"));
-    for (auto match = idPattern.globalMatch(parsed.dom); match.hasNext();) parsed.ids.insert(match.next().captured(1));
+    for (auto match = idPattern.globalMatch(parsed.dom); match.hasNext();) parsed.ids.insert(match.next().captured(1).toStdString());
     const QRegularExpression reference(QStringLiteral(R"(\s(?:src|href)="([^"]*)\")"));
     for (auto match = reference.globalMatch(parsed.dom); match.hasNext();)
-        parsed.references.insert(match.next().captured(1));
+        parsed.references.insert(match.next().captured(1).toStdString());
     return parsed;
 }
 
@@ -88,7 +88,7 @@ protected:
     }
 };
 
-TEST_P(HelpPageTest, everyLocalLinkPictureAndStyleSheetTheBrowserSeesIsThere) {
+TEST_P(HelpPageTest, everyLinkPictureAndPlaceIsThereAndTranslationsKeepTheEnglishOnes) {
     const ParsedPage page = Parse(PageOf(GetParam()));
     // The page names the version the program shows, in its own language.
     const QString language = QString::fromStdString(GetParam()).replace(u'_', u'-');
@@ -99,12 +99,13 @@ TEST_P(HelpPageTest, everyLocalLinkPictureAndStyleSheetTheBrowserSeesIsThere) {
     EXPECT_FALSE(page.dom.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
 
     int pictures = 0;
-    for (const QString& target : page.references) {
-        SCOPED_TRACE(target.toStdString());
+    for (const std::string& reference : page.references) {
+        SCOPED_TRACE(reference);
+        const QString target = QString::fromStdString(reference);
         const QUrl url(target);
         EXPECT_TRUE(url.isRelative()) << "the page names something outside itself";
         if (target.startsWith(QLatin1Char('#'))) {
-            EXPECT_TRUE(page.ids.count(target.mid(1))) << "no such place on the page";
+            EXPECT_TRUE(page.ids.count(reference.substr(1))) << "no such place on the page";
             continue;
         }
         const QFileInfo file(QDir(kHelpFolder), url.path());
@@ -115,17 +116,15 @@ TEST_P(HelpPageTest, everyLocalLinkPictureAndStyleSheetTheBrowserSeesIsThere) {
         }
     }
     EXPECT_GE(pictures, 3);
-}
 
-// A translation has every section, link and picture of the English page:
-// a section left out or a place renamed shows here.
-TEST_P(HelpPageTest, keepsTheEnglishPagesPlacesLinksAndPictures) {
-    if (GetParam() == "en") GTEST_SKIP() << "the English page is the model";
-    static const ParsedPage english = Parse(PageOf("en"));
-    const ParsedPage page = Parse(PageOf(GetParam()));
-    ASSERT_FALSE(english.ids.empty());
-    EXPECT_EQ(page.ids, english.ids);
-    EXPECT_EQ(page.references, english.references);
+    // A translation has every section, link and picture of the English
+    // page: a section left out or a place renamed shows here.
+    if (GetParam() != "en") {
+        const ParsedPage english = Parse(PageOf("en"));
+        ASSERT_FALSE(english.ids.empty());
+        EXPECT_EQ(page.ids, english.ids);
+        EXPECT_EQ(page.references, english.references);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, HelpPageTest, ::testing::ValuesIn(Languages()),
