@@ -19,13 +19,16 @@ QString HelpPageFile(const QString& appPath, const QStringList& uiLanguages) {
     for (QString language : uiLanguages) {
         language.replace(u'-', u'_');
         if (!plainTag.match(language).hasMatch()) continue;
-        for (;;) {
-            if (language.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return english;
-            const QString page = folder + QStringLiteral("help.%1.html").arg(language);
+        const QStringList parts = language.split(u'_');
+        if (parts[0].compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return english;
+        // As the program's own translations are chosen: the tag whole, then
+        // without its script ("pt_Latn_BR" as "pt_BR"), then the language alone.
+        QStringList candidates{language};
+        if (parts.size() == 3) candidates << parts[0] + u'_' + parts[2];
+        if (parts.size() > 1) candidates << parts[0];
+        for (const QString& candidate : candidates) {
+            const QString page = folder + QStringLiteral("help.%1.html").arg(candidate);
             if (QFileInfo(page).isFile()) return page;
-            const qsizetype lastPart = language.lastIndexOf(u'_');
-            if (lastPart < 0) break;
-            language.truncate(lastPart);
         }
     }
     return english;

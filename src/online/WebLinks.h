@@ -14,7 +14,8 @@ namespace quandrelo {
 
 // The help page in `appPath`'s help/ folder for the first entry of
 // `uiLanguages` (as QLocale lists them: "pt-BR", "de") that has one, trying
-// the entry whole ("help.pt_BR.html") and then shorter ("help.pt.html"). An
+// the entry whole ("help.pt_BR.html"), without its script and then as the
+// bare language ("help.pt.html"), as the program's translations are chosen. An
 // English entry, or none with a page, gives the English "help.html": the
 // player who lists English before German reads English.
 QString HelpPageFile(const QString& appPath, const QStringList& uiLanguages);

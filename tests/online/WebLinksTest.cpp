@@ -118,6 +118,7 @@ TEST(HelpPageFileTest, picksTheFirstOfThePlayersLanguagesThatHasAPage) {
         {{"de", "de-Latn-DE", "de-DE"}, "help.de.html"},
         {{"de-AT", "de-Latn-AT"}, "help.de.html"},
         {{"pt-BR", "pt-Latn-BR", "pt"}, "help.pt_BR.html"},
+        {{"pt-Latn-BR"}, "help.pt_BR.html"},
         {{"pt-PT", "pt"}, "help.html"},
         {{"nl-NL", "nl", "fr"}, "help.fr.html"},
         {{"en-US", "en-Latn-US", "en", "de"}, "help.html"},
