@@ -26,7 +26,7 @@ struct SavedRecords {
         state.BlockTypes = 5;
         for (int size = 1; size <= HighScoreTable::kSizes; ++size)
             for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank)
-                highScores.At(rank, size) = {"Player " + std::to_string(rank), 50000 - rank * 1000};
+                highScores.At(rank, size) = {"Player " + std::to_string(rank), 50000 - rank * 1000, ""};
         counters = {1200, 1100, 300, 250000, 90000, 140, 40000, 9000000};
     }
 

@@ -405,7 +405,8 @@ void Game::GameOver(bool complete, int16_t remaining) {
     result.Assisted = state_.Assisted;
     result.Watched = state_.Watching;
     const bool ranked = !result.Assisted && !result.Watched;
-    result.NewGameOffered = !ranked || !(knownSize && highScores_.Qualifies(result.Total, state_.SizeOption));
+    result.NewGameOffered = !ranked || !(knownSize && highScores_.Qualifies(result.Total, state_.SizeOption,
+                                                                         FormatBoardCode(state_.Record.Code)));
 
     if (ranked) SendScore();
     GuardedGameOverStep("drawing the finished board", [&] { ports_.View->DrawBoard(); });

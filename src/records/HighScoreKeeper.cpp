@@ -13,7 +13,8 @@ HighScoreKeeper::HighScoreKeeper(GameState& state, Options& options, HighScoreTa
 void HighScoreKeeper::CheckHighScore() {
     const int16_t size = state_.SizeOption;
     if (size < 1 || size > HighScoreTable::kSizes) return;
-    const int rank = table_.RankFor(state_.Score, size);
+    const std::string code = FormatBoardCode(state_.Record.Code);
+    const int rank = table_.RankFor(state_.Score, size, code);
     if (rank == 0) return;
     // The score is taken before the window opens: nothing in it may change the entry.
     const int32_t score = state_.Score;
@@ -21,7 +22,7 @@ void HighScoreKeeper::CheckHighScore() {
         HighScoreEntryWindow entry(options_, sounds_, parent_);
         entry.exec();
     }
-    table_.Place(rank, size, HighScoreEntry{options_.PlayerName, score});
+    table_.Enter(rank, size, HighScoreEntry{options_.PlayerName, score, code});
     state_.LastHighRank = static_cast<int16_t>(rank);
     state_.LastHighSize = size;
     saver_.SaveSettings();

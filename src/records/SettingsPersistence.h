@@ -32,7 +32,7 @@ public:
     // `appPath` is the program folder with its trailing "/", stored for information.
     SettingsPersistence(SettingsStore& store, PersistentRecords records, MessageBoxes& messages, QString appPath);
 
-    // Writes all 119 values, and the online addresses the file lacks. A save
+    // Writes all 169 values, and the online addresses the file lacks. A save
     // that fails is reported once per run; the game goes on either way. When
     // the save had to set an unreadable file aside, the player is told where.
     void SaveSettings() override;

@@ -113,7 +113,7 @@ std::vector<StoredValue> BuildTable() {
                            [](const StoredRecords& r, int, int) -> StoredField { return &r.Settings.OnlineUserName; }));
     table.push_back(CompeteOnlineValue());
 
-    // "1HighScore1" / "1HighName1" up to "5HighScore10" / "5HighName10".
+    // "1HighScore1" / "1HighName1" / "1HighCode1" up to "5HighScore10" / "5HighName10" / "5HighCode10".
     for (int size = 1; size <= HighScoreTable::kSizes; ++size) {
         for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
             const QString size_ = QString::number(size), rank_ = QString::number(rank);
@@ -126,10 +126,16 @@ std::vector<StoredValue> BuildTable() {
                                       [](const StoredRecords& r, int k, int s) -> StoredField {
                                           return &r.HighScores.At(k, s).Name;
                                       });
-            score.Rank = name.Rank = rank;
-            score.Size = name.Size = size;
+            // Older files have no codes: their entries load with none.
+            StoredValue code = Stored(kStats, size_ + QStringLiteral("HighCode") + rank_, "",
+                                      [](const StoredRecords& r, int k, int s) -> StoredField {
+                                          return &r.HighScores.At(k, s).BoardCode;
+                                      });
+            score.Rank = name.Rank = code.Rank = rank;
+            score.Size = name.Size = code.Size = size;
             table.push_back(score);
             table.push_back(name);
+            table.push_back(code);
         }
     }
 

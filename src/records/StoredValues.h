@@ -46,7 +46,7 @@ struct StoredValue {
     int Rank = 0, Size = 0;  // of a high-score entry, handed to Field
 };
 
-// Every value in the order it is written: 119 of them.
+// Every value in the order it is written: 169 of them.
 const std::vector<StoredValue>& StoredValueTable();
 
 // The first-run flag. The first-run step alone reads and writes it, never

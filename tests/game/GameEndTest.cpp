@@ -134,18 +134,22 @@ TEST(GameEndTest, noMovesWithOneBombsLeftGoesOnUntilTheyAreSpent) {
     EXPECT_EQ(fixture.fake.results[0].Remaining, 2);
 }
 
-TEST(GameEndTest, newGameIsHiddenOnlyForATotalAboveTheTenthHighScore) {
+TEST(GameEndTest, newGameIsHiddenOnlyForATotalThatEntersTheHighScores) {
     struct {
         int32_t tenthScore;
+        bool boardHoldsRank1WithTheSameTotal;
         bool newGameOffered;
-    } const cases[] = {{21999, false}, {22000, true}};
+    } const cases[] = {{21999, false, false}, {22000, false, true}, {21999, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tenthScore);
+        SCOPED_TRACE(c.boardHoldsRank1WithTheSameTotal);
         GameFixture fixture(2, 4);
         for (int rank = 1; rank <= 9; ++rank) fixture.highScores.At(rank, 2).Score = 100000;
         fixture.highScores.At(10, 2).Score = c.tenthScore;
         PlayOn(fixture, BoardWithBottomRow(18, 12, "11"), 2);
         fixture.state.Score = 14997;
+        if (c.boardHoldsRank1WithTheSameTotal)
+            fixture.highScores.At(1, 2) = {"before", 22000, FormatBoardCode(fixture.state.Record.Code)};
 
         fixture.Click(1, 12);
 

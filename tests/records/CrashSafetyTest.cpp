@@ -31,7 +31,7 @@ void ExpectOneWholeSave(SettingsFixture& fixture, int kill) {
     EXPECT_EQ(fixture.records.options.PlayerName, "n" + std::to_string(loop));
     for (int size = 1; size <= HighScoreTable::kSizes; ++size)
         for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank)
-            ASSERT_EQ(fixture.records.highScores.At(rank, size), (HighScoreEntry{"n" + std::to_string(loop), loop}))
+            ASSERT_EQ(fixture.records.highScores.At(rank, size), (HighScoreEntry{"n" + std::to_string(loop), loop, ""}))
                 << "rank " << rank << " size " << size << " after kill " << kill;
 }
 

@@ -18,10 +18,13 @@
 namespace quandrelo::testing {
 namespace {
 
-// A table of size 2 with scores 1000, 900, ... 100 (ranks 1..10).
+// A table of size 2 with scores 1000, 900, ... 100 (ranks 1..10), made on
+// boards "b1" to "b10", but the entry at rank 5, kept from before boards
+// were stored, which has none.
 HighScoreTable FallingTable() {
     HighScoreTable table;
-    for (int rank = 1; rank <= 10; ++rank) table.At(rank, 2) = {"r" + std::to_string(rank), 1100 - rank * 100};
+    for (int rank = 1; rank <= 10; ++rank)
+        table.At(rank, 2) = {"r" + std::to_string(rank), 1100 - rank * 100, rank == 5 ? "" : "b" + std::to_string(rank)};
     return table;
 }
 
@@ -29,35 +32,59 @@ struct Placement {
     const char* name;
     HighScoreTable table;
     int32_t score;
-    int expectedRank;  // 0: does not enter
+    std::string code;
+    int expectedRank;           // 0: does not enter
+    const char* expectedNames;  // ranks 1 to 10 of size 2 afterwards, the new entry "new"
 };
 
 void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
 
-class HighScorePlacement : public ::testing::TestWithParam<Placement> {};
-
-TEST_P(HighScorePlacement, placesTheScoreBelowEqualScores) {
-    const Placement& p = GetParam();
-    HighScoreTable table = p.table;
-    EXPECT_EQ(table.RankFor(p.score, 2), p.expectedRank);
-    if (p.expectedRank == 0) return;
-
-    table.Place(p.expectedRank, 2, {"new", p.score});
-    for (int rank = 1; rank < p.expectedRank; ++rank) EXPECT_EQ(table.At(rank, 2), p.table.At(rank, 2));
-    EXPECT_EQ(table.At(p.expectedRank, 2), (HighScoreEntry{"new", p.score}));
-    for (int rank = p.expectedRank + 1; rank <= 10; ++rank) EXPECT_EQ(table.At(rank, 2), p.table.At(rank - 1, 2));
-    for (int size : {1, 3, 4, 5}) EXPECT_EQ(table.At(1, size), HighScoreEntry{});
+std::string NamesOf(const HighScoreTable& table, int size) {
+    std::string names;
+    for (int rank = 1; rank <= 10; ++rank) names += (rank > 1 ? " " : "") + table.At(rank, size).Name;
+    return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(HighScores, HighScorePlacement,
-                         ::testing::Values(Placement{"zeroNeverEntersAnEmptyTable", {}, 0, 0},
-                                           Placement{"aNegativeTotalNeverEnters", {}, -40, 0},
-                                           Placement{"oneEntersAnEmptyTableAtRank1", {}, 1, 1},
-                                           Placement{"aBestScoreTakesRank1", FallingTable(), 1001, 1},
-                                           Placement{"aTieWithRank3GoesBelowIt", FallingTable(), 800, 4},
-                                           Placement{"justAboveRank10ReplacesOnlyIt", FallingTable(), 101, 10},
-                                           Placement{"aTieWithRank10DoesNotEnter", FallingTable(), 100, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+class HighScorePlacement : public ::testing::TestWithParam<Placement> {};
+
+TEST_P(HighScorePlacement, placesTheScoreBelowEqualScoresAndKeepsOnePlacePerBoard) {
+    const Placement& p = GetParam();
+    HighScoreTable table = p.table;
+    // Another size's entry on the same board is another table's business.
+    table.At(1, 3) = {"other size", 5, p.code};
+    const HighScoreTable before = table;
+    EXPECT_EQ(table.RankFor(p.score, 2, p.code), p.expectedRank);
+    if (p.expectedRank != 0) table.Enter(p.expectedRank, 2, {"new", p.score, p.code});
+
+    EXPECT_EQ(NamesOf(table, 2), p.expectedNames);
+    if (p.expectedRank != 0) {
+        EXPECT_EQ(table.At(p.expectedRank, 2), (HighScoreEntry{"new", p.score, p.code}));
+    }
+    for (int size : {1, 3, 4, 5}) EXPECT_EQ(NamesOf(table, size), NamesOf(before, size));
+}
+
+const char* const kEmpty = "--- --- --- --- --- --- --- --- --- ---";
+const char* const kFalling = "r1 r2 r3 r4 r5 r6 r7 r8 r9 r10";
+
+INSTANTIATE_TEST_SUITE_P(
+    HighScores, HighScorePlacement,
+    ::testing::Values(
+        Placement{"zeroNeverEntersAnEmptyTable", {}, 0, "x", 0, kEmpty},
+        Placement{"aNegativeTotalNeverEnters", {}, -40, "x", 0, kEmpty},
+        Placement{"oneEntersAnEmptyTableAtRank1", {}, 1, "x", 1, "new --- --- --- --- --- --- --- --- ---"},
+        Placement{"aBestScoreTakesRank1", FallingTable(), 1001, "x", 1, "new r1 r2 r3 r4 r5 r6 r7 r8 r9"},
+        Placement{"aTieWithRank3GoesBelowIt", FallingTable(), 800, "x", 4, "r1 r2 r3 new r4 r5 r6 r7 r8 r9"},
+        Placement{"justAboveRank10ReplacesOnlyIt", FallingTable(), 101, "x", 10, "r1 r2 r3 r4 r5 r6 r7 r8 r9 new"},
+        Placement{"aTieWithRank10DoesNotEnter", FallingTable(), 100, "x", 0, kFalling},
+        Placement{"aBetterReplayMovesItsBoardUpAndRank10Stays", FallingTable(), 850, "b6", 3,
+                  "r1 r2 new r3 r4 r5 r7 r8 r9 r10"},
+        Placement{"aBetterReplayThatKeepsItsRankReplacesItsEntry", FallingTable(), 550, "b6", 6,
+                  "r1 r2 r3 r4 r5 new r7 r8 r9 r10"},
+        Placement{"aBetterReplayOfRank10", FallingTable(), 150, "b10", 10, "r1 r2 r3 r4 r5 r6 r7 r8 r9 new"},
+        Placement{"aWorseReplayDoesNotEnterThoughItBeatsLowerRanks", FallingTable(), 450, "b6", 0, kFalling},
+        Placement{"aTiedReplayKeepsTheOlderEntry", FallingTable(), 500, "b6", 0, kFalling},
+        Placement{"entriesWithoutABoardAreEachTheirOwn", FallingTable(), 450, "", 7, "r1 r2 r3 r4 r5 r6 new r7 r8 r9"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The program's records with the real high-score windows over them.
 struct HighScoreFixture {
@@ -128,6 +155,30 @@ TEST(HighScores, aScoreThatDoesNotEnterOpensNothingAndSavesNothing) {
     EXPECT_EQ(f.records.highScores, FallingTable());
 }
 
+// The code the keeper compares is the one of the board just played.
+TEST(HighScores, aReplayedBoardTakesItsOwnPlaceOnlyWithABetterTotal) {
+    for (const int32_t score : {500, 850}) {
+        SCOPED_TRACE(score);
+        HighScoreFixture f;
+        f.records.state.Record.Code = BoardCode{2, 4, 77, std::nullopt};
+        const std::string code = FormatBoardCode(f.records.state.Record.Code);
+        f.records.highScores.At(6, 2).BoardCode = code;
+        f.records.state.Score = score;
+        WhenModalOpens(f.owner, "frmHighScore", [](QDialog& entry) { entry.findChild<QPushButton*>("cmdOK")->click(); });
+        WhenModalOpens(f.owner, "frmHighScores", [](QDialog& table) { table.accept(); });
+        f.keeper.CheckHighScore();
+
+        if (score == 500) {
+            EXPECT_TRUE(f.records.fake.events.empty());
+            EXPECT_EQ(NamesOf(f.records.highScores, 2), kFalling);
+        } else {
+            EXPECT_EQ(NamesOf(f.records.highScores, 2), "r1 r2 New Gamer r3 r4 r5 r7 r8 r9 r10");
+            EXPECT_EQ(f.records.highScores.At(3, 2).BoardCode, code);
+            EXPECT_EQ(f.records.state.LastHighRank, 3);
+        }
+    }
+}
+
 TEST(HighScores, theEntryWindowTurnsAnEmptyNameIntoAnonymousButKeepsBlanks) {
     HighScoreFixture f;
     for (const auto& [typed, kept] : {std::pair<QString, std::string>{"", "Anonymous"}, {"   ", "   "},
@@ -156,7 +207,7 @@ TEST(HighScores, theEntryWindowCannotBeClosedWithoutAName) {
 
 TEST(HighScores, resetListClearsEverySizeAtOnceAndSaves) {
     HighScoreFixture f;
-    f.records.highScores.At(1, 5) = {"big", 90000};
+    f.records.highScores.At(1, 5) = {"big", 90000, ""};
     f.records.state.LastHighRank = 1;
     f.records.state.LastHighSize = 2;
     WhenModalOpens(f.owner, "frmHighScores", [&](QDialog& window) {
@@ -181,8 +232,8 @@ TEST(HighScores, resetListClearsEverySizeAtOnceAndSaves) {
 TEST(HighScores, theTableOpensOnTheGameSizeAndShowsAnyOtherSizeOnRequest) {
     HighScoreFixture f;
     f.records.state.SizeOption = 5;
-    f.records.highScores.At(1, 1) = {"small one", 77};
-    f.records.highScores.At(1, 5) = {"<b>bold</b>", 88};
+    f.records.highScores.At(1, 1) = {"small one", 77, ""};
+    f.records.highScores.At(1, 5) = {"<b>bold</b>", 88, ""};
     HighScoresWindow window(f.records.state, f.records.highScores);
     window.show();
     EXPECT_EQ(window.CurrentSize(), 5);

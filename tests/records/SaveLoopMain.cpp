@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         options.PlayerName = "n" + std::to_string(loop);
         for (int size = 1; size <= HighScoreTable::kSizes; ++size)
             for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank)
-                highScores.At(rank, size) = {options.PlayerName, loop};
+                highScores.At(rank, size) = {options.PlayerName, loop, ""};
         persistence.SaveSettings();
         if (loop == 1) (void)::write(STDOUT_FILENO, "1", 1);  // the test times its kill from here
     }

@@ -17,9 +17,9 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace quandrelo::testing {
 
-// Every save writes the 119 stored values; the first also adds the six online
+// Every save writes the 169 stored values; the first also adds the six online
 // addresses, which later saves leave as they are.
-constexpr int kKeysWritten = 119 + 6;
+constexpr int kKeysWritten = 169 + 6;
 
 // A settings file in a fresh folder and the program's records around it.
 struct SettingsFixture {

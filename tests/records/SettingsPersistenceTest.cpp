@@ -23,7 +23,8 @@ QStringList KeysInSaveOrder() {
     for (int size = 1; size <= 5; ++size)
         for (int rank = 1; rank <= 10; ++rank)
             keys << QStringLiteral("Stats/%1HighScore%2").arg(size).arg(rank)
-                 << QStringLiteral("Stats/%1HighName%2").arg(size).arg(rank);
+                 << QStringLiteral("Stats/%1HighName%2").arg(size).arg(rank)
+                 << QStringLiteral("Stats/%1HighCode%2").arg(size).arg(rank);
     for (const char* key : {"GamesStarted", "GamesCompleted", "BlocksCleared", "ClearTimes", "LongestStreak",
                             "Gameswon", "BlocksLeft", "TotalGameScore"})
         keys << QStringLiteral("Stats/") + key;
@@ -62,11 +63,12 @@ void FillWithNonDefaults(GameFixture& records) {
     records.state.BlockTypes = 7;
     for (int size = 1; size <= 5; ++size)
         for (int rank = 1; rank <= 10; ++rank)
-            records.highScores.At(rank, size) = {"p" + std::to_string(size * 100 + rank), 100000 - size * 100 - rank};
+            records.highScores.At(rank, size) = {"p" + std::to_string(size * 100 + rank), 100000 - size * 100 - rank,
+                                                 "M4-" + std::to_string(size * 100 + rank)};
     records.counters = {2147483647, 11, 7, 1234, 99, 32767, 4, -2147483647 - 1};
 }
 
-TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll119KeysInOrderThenTheOnlineAddresses) {
+TEST(SettingsStoreFile, anEmptyStoreGivesEveryDefaultAndOneSaveWritesAll169KeysInOrderThenTheOnlineAddresses) {
     SettingsFixture fixture;
     FillWithNonDefaults(fixture.records);
     fixture.Load();
@@ -112,6 +114,16 @@ TEST(SettingsStoreFile, everyValueComesBackAtTheNextStart) {
     EXPECT_EQ(fixture.records.state.BlockTypes, 7);
     EXPECT_EQ(fixture.records.counters, counters);
     EXPECT_EQ(fixture.records.highScores, highScores);
+}
+
+TEST(SettingsStoreFile, highScoresSavedWithoutTheirBoardsLoadAsEntriesOfNoBoard) {
+    SettingsFixture fixture;
+    FillWithNonDefaults(fixture.records);
+    fixture.WriteFile("[Stats]\n2HighScore1=500\n2HighName1=Old\n");
+    fixture.Load();
+    HighScoreTable expected;
+    expected.At(1, 2) = {"Old", 500, ""};
+    EXPECT_EQ(fixture.records.highScores, expected);
 }
 
 TEST(SettingsStoreFile, aNameWithALineBreakCannotAddKeysOfItsOwnAndComesBackWhole) {
@@ -512,7 +524,7 @@ TEST(SettingsStoreFile, aChangeToAnyOneStoredFieldAloneReachesTheFileAndComesBac
         EXPECT_EQ(fixture.store->Read(value.Section, value.ReadKey, {}), newText) << value.Key.toStdString();
         ++changed;
     }
-    EXPECT_EQ(changed, 117);  // all but the program folder and the version, which the player cannot change
+    EXPECT_EQ(changed, 167);  // all but the program folder and the version, which the player cannot change
 
     // And the next start reads every one of them back.
     const QStringList saved = [&] {

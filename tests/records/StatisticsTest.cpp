@@ -122,7 +122,7 @@ TEST(Statistics, resetAnsweredYesClearsTheCountersButNotTheHighScores) {
     for (const bool playing : {true, false}) {
         StatisticsFixture f;
         f.records.state.GameInProgress = playing;
-        f.records.highScores.At(1, 3) = {"kept", 5000};
+        f.records.highScores.At(1, 3) = {"kept", 5000, ""};
         f.counters = {3, 2, 1, 41, 20, 9, 7, -5};
         f.records.fake.messageAnswer = MessageAnswer::Yes;
         f.window.show();
@@ -131,7 +131,7 @@ TEST(Statistics, resetAnsweredYesClearsTheCountersButNotTheHighScores) {
         LifetimeCounters expected;
         expected.GamesStarted = playing ? 1 : 0;
         EXPECT_EQ(f.counters, expected);
-        EXPECT_EQ(f.records.highScores.At(1, 3), (HighScoreEntry{"kept", 5000}));
+        EXPECT_EQ(f.records.highScores.At(1, 3), (HighScoreEntry{"kept", 5000, ""}));
         EXPECT_EQ(f.records.fake.events, (std::vector<std::string>{"message:Reset Stats?", "save"}));
         EXPECT_EQ(f.Shown("lblGamesStarted"), playing ? "1" : "0");
         EXPECT_EQ(f.Shown("lblTotalScore"), "0");
