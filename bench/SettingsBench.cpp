@@ -17,6 +17,7 @@ using namespace quandrelo;
 class NoMessages final : public MessageBoxes {
 public:
     MessageAnswer ShowMessage(std::string_view, std::string_view, MessageButtons) override { return MessageAnswer::Ok; }
+    MessageAnswer ShowRulesMessage(const RulesMessage&, MessageButtons) override { return MessageAnswer::Ok; }
 };
 
 // A player with a full history: every high score taken, counters well used.

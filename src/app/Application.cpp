@@ -6,12 +6,15 @@
 #include "app/Program.h"
 #include "platform/PlayerDataFolder.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Translations.h"
 
 namespace quandrelo {
 
 int RunQuandrelo(int argc, char** argv) {
     QApplication application(argc, argv);
-    Program program(ChooseProgramFolders(ProgramFolder(), PerUserDataFolder()));
+    const QString appPath = ProgramFolder();
+    InstallTranslations(appPath);
+    Program program(ChooseProgramFolders(appPath, PerUserDataFolder()));
     program.Start();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/GroupPreviewer.h"
+#include "app/RefusalWording.h"
 #include "display/CodeEntryWindow.h"
 #include "display/MainWindow.h"
 #include "game/BoardCode.h"
@@ -31,14 +32,14 @@ int32_t TodayInUtc() {
 
 QString BoardCodeRefusal(const QString& text) {
     const BoardCodeReading reading = ParseBoardCode(text.toStdString());
-    return reading.Code ? QString() : QString::fromStdString(reading.Error);
+    return RefusalWording(reading.Error);
 }
 
 // A record is taken when it can be read and every turn of it is legal.
 QString GameRecordRefusal(const QString& text) {
     const GameRecordReading reading = ParseGameRecord(text.toStdString());
-    if (!reading.Record) return QString::fromStdString(reading.Error);
-    return QString::fromStdString(ReplayGameRecord(*reading.Record).Error);
+    if (!reading.Record) return RefusalWording(reading.Error);
+    return RefusalWording(ReplayGameRecord(*reading.Record).Error);
 }
 
 }  // namespace
@@ -130,9 +131,8 @@ void GameCommands::ChooseBlockTypes(int types) { game_.ChooseBlockTypes(types); 
 void GameCommands::TypeCharacter(QChar character) { typed_.HandleTypedKey(character.unicode()); }
 
 void GameCommands::PlayBoardFromCode() {
-    CodeEntryWindow entry(QStringLiteral("frmPlayBoard"), QStringLiteral("Play Board"),
-                          QStringLiteral("Type or paste a board code:"), CodeEntryWindow::Box::OneLine,
-                          BoardCodeRefusal, &window_);
+    CodeEntryWindow entry(QStringLiteral("frmPlayBoard"), tr("Play Board"), tr("Type or paste a board code:"),
+                          CodeEntryWindow::Box::OneLine, BoardCodeRefusal, &window_);
     if (entry.exec() != QDialog::Accepted) return;
     if (const auto code = ParseBoardCode(entry.Text().toStdString()).Code) game_.NewGame(GameStart{*code});
 }
@@ -156,7 +156,7 @@ void GameCommands::Hint() {
     const auto move = SuggestMove(game_.State(), clock_);
     QApplication::restoreOverrideCursor();
     if (!move) {
-        messages_.ShowMessage("No move is left: the game is over.", "", MessageButtons::Ok);
+        messages_.ShowMessage(tr("No move is left: the game is over.").toStdString(), "", MessageButtons::Ok);
         return;
     }
     game_.HintGiven();
@@ -164,9 +164,8 @@ void GameCommands::Hint() {
 }
 
 void GameCommands::WatchGameFromRecord() {
-    CodeEntryWindow entry(QStringLiteral("frmWatchGame"), QStringLiteral("Watch a Game"),
-                          QStringLiteral("Paste a game record:"), CodeEntryWindow::Box::Several, GameRecordRefusal,
-                          &window_, kLongestGameRecordText);
+    CodeEntryWindow entry(QStringLiteral("frmWatchGame"), tr("Watch a Game"), tr("Paste a game record:"),
+                          CodeEntryWindow::Box::Several, GameRecordRefusal, &window_, kLongestGameRecordText);
     if (entry.exec() != QDialog::Accepted) return;
     if (const auto record = ParseGameRecord(entry.Text().toStdString()).Record) Watch(*record);
 }
@@ -199,7 +198,8 @@ void GameCommands::Watch(const GameRecord& record) {
         next();
         return;
     }
-    if (!outcome.Refusal.empty()) messages_.ShowMessage(outcome.Refusal, "", MessageButtons::Ok);
+    if (outcome.Why.Refused())
+        messages_.ShowMessage(RefusalWording(outcome.Why).toStdString(), "", MessageButtons::Ok);
 }
 
 void GameCommands::ShowResults(const GameResult& result) {

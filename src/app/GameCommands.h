@@ -29,6 +29,7 @@ class TypedCommands;
 // remember either. The program and the main window's tests wire the window
 // through it alike.
 class GameCommands final : public QObject, public ResultsWindow, public ResultsNotesSource {
+    Q_OBJECT
 public:
     struct Parts {
         MainWindow& Window;

@@ -156,7 +156,7 @@ void Program::OnHowToPlayRequested() {
     if (links_.OpenHowToPlay()) return;
     const QString path = QDir::toNativeSeparators(links_.HelpPageTarget().toLocalFile());
     messages_.ShowMessage(
-        QStringLiteral("The help page could not be opened: the desktop has no program for it.\n\nIt is here:\n%1")
+        tr("The help page could not be opened: the desktop has no program for it.\n\nIt is here:\n%1")
             .arg(path)
             .toStdString(),
         "", MessageButtons::Ok);
@@ -179,7 +179,7 @@ void Program::OnOnlineOptionsRequested() {
 void Program::OnCopyBoardCodeRequested() {
     const QString code = QString::fromStdString(FormatBoardCode(state_.Record.Code));
     QGuiApplication::clipboard()->setText(code);
-    window_.ShowConfirmation(QStringLiteral("Board code copied: ") + code);
+    window_.ShowConfirmation(tr("Board code copied: %1").arg(code));
 }
 
 void Program::OnCopyRecordRequested(const QString& record) { QGuiApplication::clipboard()->setText(record); }

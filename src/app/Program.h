@@ -49,6 +49,7 @@ namespace quandrelo {
 // event in order: the commands on the board in GameCommands, the rest here
 // (On...).
 class Program final : public QObject {
+    Q_OBJECT
 public:
     static constexpr int kStartSaveDelayMs = 150;
 

@@ -34,7 +34,7 @@ BlockCountWindow::BlockCountWindow(const std::array<const QImage*, 7>& sprites, 
                                    QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmBlockCount"));
-    setWindowTitle(QStringLiteral("Block Counter (Cost: 100 points)"));
+    setWindowTitle(tr("Block Counter (Cost: 100 points)"));
     ApplyDialogLook(*this, kWidth, kHeight);
 
     for (int type = 1; type <= 7; ++type) {
@@ -49,7 +49,7 @@ BlockCountWindow::BlockCountWindow(const std::array<const QImage*, 7>& sprites, 
                        kWhite, QRect(kTallyLeft, top - 4, kTallyWidth, kBoxSize + 8), Qt::AlignCenter, 20.25);
     }
 
-    QLabel* cheater = AddDialogLabel(*this, QStringLiteral("Label1"), QStringLiteral("(CHEATER!)"), kDarkRed,
+    QLabel* cheater = AddDialogLabel(*this, QStringLiteral("Label1"), tr("(CHEATER!)"), kDarkRed,
                                      QRect(kWidth - 76, kHeight - 18, 72, 14), Qt::AlignRight | Qt::AlignBottom);
     QFont small(QStringLiteral("Small Fonts"));
     small.setPointSizeF(5.25);

@@ -72,9 +72,9 @@ CodeEntryWindow::CodeEntryWindow(const QString& name, const QString& caption, co
                               {kMargin, messageTop, kEntryWidth - 2 * kMargin, 44}, Qt::AlignLeft | Qt::AlignTop, 10);
     message_->setWordWrap(true);
 
-    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("&OK"),
+    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), tr("&OK"),
                          kEntryWidth - 2 * (kButtonWidth + kMargin), buttonTop);
-    auto* cancel = AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"),
+    auto* cancel = AddButton(*this, QStringLiteral("cmdCancel"), tr("&Cancel"),
                              kEntryWidth - kButtonWidth - kMargin, buttonTop);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CodeEntryWindow::TryAccept);
@@ -90,8 +90,8 @@ bool CodeEntryWindow::Fits(qsizetype pasted) {
     const QTextCursor cursor = lines_->textCursor();
     const qsizetype after = lines_->document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart()) + pasted;
     if (after <= longest_) return true;
-    message_->setText(QStringLiteral("That is %1 characters; this box takes at most %2. Nothing was pasted.")
-                          .arg(after)
+    message_->setText(tr("That is %n characters; this box takes at most %1. Nothing was pasted.", nullptr,
+                         static_cast<int>(after))
                           .arg(longest_));
     return false;
 }

@@ -55,19 +55,20 @@ GameOverDialog::GameOverDialog(SoundEvents& sounds, QWidget* owner) : QDialog(ow
     setObjectName(QStringLiteral("frmGameOver"));
     // It opens at the end of a turn the player may still be holding a key for.
     IgnoreAutoRepeatedKeys(*this);
-    setWindowTitle(QStringLiteral("Game Results"));
+    setWindowTitle(tr("Game Results"));
     ApplyDialogLook(*this, kWidth, kHeight);
 
-    AddDialogLabel(*this, QStringLiteral("Label2"), QStringLiteral("Game Results:"), kDarkRed,
+    AddDialogLabel(*this, QStringLiteral("Label2"), tr("Game Results:"), kDarkRed,
                    QRect(kCaptionLeft, kHeadingTop, 130, 28), Qt::AlignCenter);
     complete_ = AddDialogLabel(*this, QStringLiteral("lblComplete"), QString(), kWhite,
                                QRect(136, kHeadingTop, kPointsLine - 4 - 136, 28), kRight);
-    AddDialogLabel(*this, QStringLiteral("lblScoreDef5"), QStringLiteral("Points"), kDarkRed,
+    AddDialogLabel(*this, QStringLiteral("lblScoreDef5"), tr("Points"), kDarkRed,
                    QRect(kPointsLeft, kHeadingTop, kPointsWidth, 28), kRight);
 
-    const char* captions[4] = {"Blocks Cleared:", "Blocks Remaining:", "Complete Bonus:", "Remaining One Bombs:"};
+    const QString captions[4] = {tr("Blocks Cleared:"), tr("Blocks Remaining:"), tr("Complete Bonus:"),
+                                 tr("Remaining One Bombs:")};
     for (int row = 0; row < 4; ++row)
-        AddDialogLabel(*this, QStringLiteral("lblScoreDef%1").arg(row), QString::fromLatin1(captions[row]), kWhite,
+        AddDialogLabel(*this, QStringLiteral("lblScoreDef%1").arg(row), captions[row], kWhite,
                        Cell(kCaptionLeft, kCaptionWidth, row), kLeft);
 
     AddDialogLabel(*this, QStringLiteral("lblCleared"), QString(), kWhite, Cell(kCountLeft, kCountWidth, 0), kRight);
@@ -93,18 +94,18 @@ GameOverDialog::GameOverDialog(SoundEvents& sounds, QWidget* owner) : QDialog(ow
     AddDialogLabel(*this, QStringLiteral("lblOneBombPoints"), QString(), kGreen, Cell(kPointsLeft, kPointsWidth, 3),
                    kRight);
 
-    AddDialogLabel(*this, QStringLiteral("lblScoreDef4"), QStringLiteral("Total:"), kDarkRed,
+    AddDialogLabel(*this, QStringLiteral("lblScoreDef4"), tr("Total:"), kDarkRed,
                    QRect(kFactorLeft - 20, kBottomTop, kFactorWidth + 20, 34), kRight, 14.25);
     AddDialogLabel(*this, QStringLiteral("lblTotal"), QString(), kWhite,
                    QRect(kPointsLeft - 10, kBottomTop, kPointsWidth + 10, 34), kRight, 14.25);
 
-    newGameButton_ = new QPushButton(QStringLiteral("&New Game"), this);
+    newGameButton_ = new QPushButton(tr("&New Game"), this);
     newGameButton_->setObjectName(QStringLiteral("cmdNewGame"));
     newGameButton_->setGeometry(kCaptionLeft + 4, kBottomTop + 12, 100, 30);
     ApplyButtonLook(*newGameButton_);
     connect(newGameButton_, &QPushButton::clicked, this, &GameOverDialog::PressNewGame);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(kCaptionLeft + 112, kBottomTop + 12, 80, 30);
     ApplyButtonLook(*ok);
@@ -120,9 +121,9 @@ void GameOverDialog::ShowFigures(const GameResult& result) {
     setText("Label4", QStringLiteral("X ") + Number(result.OneBombValue));
     // The outcome borrows the colour of the factor column's arrow (won) or penalty (lost).
     const unsigned outcome = result.Complete ? kGreen : kDarkRed;
-    complete_->setText(result.Complete ? QStringLiteral("Quandrelo Complete!")
-                                       : QStringLiteral("Quandrelo Incomplete!"));
-    winBonus_->setText(result.Complete ? QStringLiteral("YES") : QStringLiteral("NO"));
+    complete_->setText(result.Complete ? tr("Quandrelo Complete!") : tr("Quandrelo Incomplete!"));
+    winBonus_->setText(result.Complete ? tr("YES") : tr("NO"));
+    won_ = result.Complete;
     SetLabelColour(*complete_, outcome);
     SetLabelColour(*winBonus_, outcome);
     setText("lblBonusPoints", Number(result.BonusPoints));
@@ -144,16 +145,16 @@ void GameOverDialog::ShowNotes(const GameResult& result, const ResultsNotes& not
         top += kNoteLineHeight;
     };
     if (result.Watched)
-        addNote("lblHelped", QStringLiteral("A watched game: it scores nothing and counts nothing."));
+        addNote("lblHelped", tr("A watched game: it scores nothing and counts nothing."));
     else if (result.Assisted)
-        addNote("lblHelped", QStringLiteral("Assisted: it enters no high-score table and is not sent."));
+        addNote("lblHelped", tr("Assisted: it enters no high-score table and is not sent."));
     if (notes.BestTotal && !result.Watched)
-        addNote("lblBestLine", QStringLiteral("Best line found: %1%2")
-                                   .arg(*notes.BestTotal)
-                                   .arg(result.Total > *notes.BestTotal ? QStringLiteral(". You beat it!") : QString()));
+        addNote("lblBestLine", (result.Total > *notes.BestTotal ? tr("Best line found: %1. You beat it!")
+                                                                 : tr("Best line found: %1"))
+                                   .arg(*notes.BestTotal));
     top += kNoteMargin / 2;
 
-    auto* copy = new QPushButton(QStringLiteral("&Copy Game Record"), this);
+    auto* copy = new QPushButton(tr("&Copy Game Record"), this);
     copy->setObjectName(QStringLiteral("cmdCopyRecord"));
     copy->setGeometry(kCaptionLeft + 4, top, 150, kNoteButtonHeight);
     ApplyButtonLook(*copy);
@@ -164,12 +165,12 @@ void GameOverDialog::ShowNotes(const GameResult& result, const ResultsNotes& not
                                   10);
     connect(copy, &QPushButton::clicked, this, [this, copied, record = notes.Record] {
         emit CopyRecordRequested(record);
-        copied->setText(QStringLiteral("Copied."));
+        copied->setText(tr("Copied."));
         QTimer::singleShot(kConfirmationMs, copied, [copied] { copied->clear(); });
     });
 
     if (notes.BestTotal) {
-        auto* watch = new QPushButton(QStringLiteral("&Watch Best Line"), this);
+        auto* watch = new QPushButton(tr("&Watch Best Line"), this);
         watch->setObjectName(QStringLiteral("cmdWatchBest"));
         watch->setGeometry(kCaptionLeft + 162, top, 140, kNoteButtonHeight);
         ApplyButtonLook(*watch);
@@ -184,7 +185,7 @@ void GameOverDialog::ShowNotes(const GameResult& result, const ResultsNotes& not
 
 bool GameOverDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        sounds_.PlaySoundEvent(winBonus_->text() == QLatin1String("YES") ? "win" : "lose");
+        sounds_.PlaySoundEvent(won_ ? "win" : "lose");
     return QDialog::event(event);
 }
 

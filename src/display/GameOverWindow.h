@@ -59,6 +59,7 @@ private:
     SoundEvents& sounds_;
     QLabel* complete_ = nullptr;
     QLabel* winBonus_ = nullptr;
+    bool won_ = false;
     QPushButton* newGameButton_ = nullptr;
 };
 

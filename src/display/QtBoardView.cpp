@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/QtBoardView.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -43,8 +44,9 @@ QString NumberPrintForm(int value) {
 }
 
 QString BoardNotice(const GameState& state) {
-    return state.Watching && state.GameInProgress ? QStringLiteral("Watching: click or press a key to take over")
-                                                  : QString();
+    return state.Watching && state.GameInProgress
+               ? QCoreApplication::translate("QtBoardView", "Watching: click or press a key to take over")
+               : QString();
 }
 
 QtBoardView::QtBoardView(const GameState& state, WorkSurfaces& surfaces, BoardSurface& surface)
@@ -114,14 +116,14 @@ void QtBoardView::DrawTexts() {
     text_.points = state_.GameInProgress ? 16 : 18;
     const QColor textColor = FromBgr(static_cast<unsigned>(surfaces_.TextColor));
 
-    const QString score = QStringLiteral("Score: ") + QString::number(state_.Score);
+    const QString score = QCoreApplication::translate("QtBoardView", "Score: %1").arg(state_.Score);
     text_.color = textColor;
     text_.x = outerWidth - QFontMetricsF(BoardFont(text_.points)).horizontalAdvance(score) - 7;
     text_.y = 10;
     Print(score);
 
     if (state_.Click.Streak >= 20) {
-        const QString streak = QStringLiteral("Streak: ") + QString::number(state_.Click.Streak);
+        const QString streak = QCoreApplication::translate("QtBoardView", "Streak: %1").arg(state_.Click.Streak);
         text_.color = FromBgr(kStreakYellow);
         text_.x = outerWidth - QFontMetricsF(BoardFont(text_.points)).horizontalAdvance(streak) - 7;
         text_.y = 35;
@@ -129,7 +131,7 @@ void QtBoardView::DrawTexts() {
     }
 
     if (!state_.GameInProgress) {
-        const QString gameOver = QStringLiteral("GAME OVER!");
+        const QString gameOver = QCoreApplication::translate("QtBoardView", "GAME OVER!");
         text_.color = FromBgr(kGameOverRed);
         text_.points = 24;
         const QFontMetricsF metrics(BoardFont(text_.points));
@@ -181,7 +183,9 @@ void QtBoardView::ShowOutline(const GroupPreview& group, int column, int row, bo
     }
     const QPointF pointsAt(column * kCell - 6, (row - 1) * kCell - 20);
     QString points = group.Points > 0 ? QStringLiteral("+") + QString::number(group.Points) : QString();
-    if (hint) points = points.isEmpty() ? QStringLiteral("Hint") : QStringLiteral("Hint ") + points;
+    if (hint)
+        points = points.isEmpty() ? QCoreApplication::translate("QtBoardView", "Hint")
+                                  : QCoreApplication::translate("QtBoardView", "Hint %1").arg(points);
     surface_.SetGroupOutline(outline, points, pointsAt,
                              hint ? BoardSurface::Outline::Hint : BoardSurface::Outline::Preview);
 }

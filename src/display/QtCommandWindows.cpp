@@ -19,9 +19,11 @@ constexpr double kNoticeTop = 200;
 QtCommandWindows::QtCommandWindows(QtBoardView& view, BoardSurface& board, const WorkSurfaces& surfaces, QWidget* owner)
     : view_(view), board_(board), surfaces_(surfaces), owner_(owner) {}
 
-void QtCommandWindows::PrintNotice(std::string_view text) {
+void QtCommandWindows::PrintNotice(CommandNotice notice) {
     view_.MoveTextTo(kNoticeTop);
-    view_.PrintText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    switch (notice) {
+        case CommandNotice::Regenerating: view_.PrintText(tr("CHEATERS NEVER WIN!     PLEASE HOLD....")); break;
+    }
     board_.Refresh();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,12 +16,14 @@ class WorkSurfaces;
 // What the typed commands need of the window system: the notice over the
 // board, the block counter window, a turn of the event loop and a clock.
 class QtCommandWindows final : public CommandWindows, public EventPump, public Clock {
+    Q_DECLARE_TR_FUNCTIONS(QtCommandWindows)
+
 public:
     // The block counter opens over `owner`, the main window.
     QtCommandWindows(QtBoardView& view, BoardSurface& board, const WorkSurfaces& surfaces, QWidget* owner);
 
     // Printed at y 200 of the board in the board's current text size and colour.
-    void PrintNotice(std::string_view text) override;
+    void PrintNotice(CommandNotice notice) override;
     void ShowBlockCounts(const BlockCounts& counts) override;
     void RunPendingEvents() override;
     int64_t Milliseconds() override;

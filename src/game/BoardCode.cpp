@@ -83,7 +83,7 @@ int NumberAt(std::string_view text, size_t from, size_t count) {
     return value;
 }
 
-BoardCodeReading Refuse(std::string error) { return {std::nullopt, std::move(error)}; }
+BoardCodeReading Refuse(Refusal why) { return {std::nullopt, std::move(why)}; }
 
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -127,13 +127,13 @@ std::string_view CharacterAt(std::string_view text, std::size_t at) {
 
 BoardCodeReading ParseBoardCode(std::string_view text) {
     text = Trimmed(text);
-    if (text.empty()) return Refuse("Type or paste a board code, such as " + std::string(kExample) + ".");
+    if (text.empty()) return Refuse(Refusal::Because(RefusalReason::CodeEmpty).WithExample(std::string(kExample)));
 
     const size_t sizeAt = kSizeLetters.find(Upper(text[0]));
     if (sizeAt == std::string_view::npos)
-        return Refuse("A board code starts with the letter of its size: S, M, L, H or G.");
+        return Refuse(Refusal::Because(RefusalReason::CodeSizeLetter));
     if (text.size() < 2 || text[1] < '3' || text[1] > '7')
-        return Refuse("The second character of a board code is the number of block types, 3 to 7.");
+        return Refuse(Refusal::Because(RefusalReason::CodeBlockTypes));
     BoardCode code;
     code.SizeOption = static_cast<int16_t>(sizeAt + 1);
     code.BlockTypes = static_cast<uint8_t>(text[1] - '0');
@@ -145,7 +145,7 @@ BoardCodeReading ParseBoardCode(std::string_view text) {
         const year_month_day date{year{NumberAt(rest, 0, 4)}, month{static_cast<unsigned>(NumberAt(rest, 5, 2))},
                                   day{static_cast<unsigned>(NumberAt(rest, 8, 2))}};
         if (!date.ok() || NumberAt(rest, 0, 4) < 1970)
-            return Refuse("There is no board for the day " + std::string(rest) + ".");
+            return Refuse(Refusal::Because(RefusalReason::CodeNoSuchDay).Quoting(std::string(rest)));
         code.Day = static_cast<int32_t>(sys_days{date}.time_since_epoch().count());
         return {code, {}};
     }
@@ -156,8 +156,8 @@ BoardCodeReading ParseBoardCode(std::string_view text) {
         if (c == '-' || c == ' ') continue;
         const int value = SymbolValue(c);
         if (value < 0)
-            return Refuse("\"" + std::string(CharacterAt(rest, static_cast<std::size_t>(&c - rest.data()))) +
-                          "\" does not belong in a board code.");
+            return Refuse(Refusal::Because(RefusalReason::CodeStrayCharacter)
+                              .Quoting(std::string(CharacterAt(rest, static_cast<std::size_t>(&c - rest.data())))));
         if (count == values.size()) {
             count = values.size() + 1;
             break;
@@ -165,12 +165,11 @@ BoardCodeReading ParseBoardCode(std::string_view text) {
         values[count++] = value;
     }
     if (count != values.size())
-        return Refuse("A board code has eight letters or digits after its size and block types, such as " +
-                      std::string(kExample) + ".");
+        return Refuse(Refusal::Because(RefusalReason::CodeLength).WithExample(std::string(kExample)));
     std::array<int, kNumberCharacters> digits{};
     std::copy(values.begin(), values.begin() + kNumberCharacters, digits.begin());
     if (CheckValue(code.SizeOption, code.BlockTypes, digits) != values.back())
-        return Refuse("That board code has a typo somewhere: please check it character by character.");
+        return Refuse(Refusal::Because(RefusalReason::CodeTypo));
     for (const int digit : digits) code.Number = code.Number * kBase + static_cast<uint64_t>(digit);
     return {code, {}};
 }

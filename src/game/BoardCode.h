@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/BoardGrid.h"
+#include "game/Refusal.h"
 
 namespace quandrelo {
 
@@ -39,10 +40,10 @@ struct BoardCode {
 
 std::string FormatBoardCode(const BoardCode& code);
 
-// A code read from text, or why it could not be read: a sentence for the player.
+// A code read from text, or why it could not be read.
 struct BoardCodeReading {
     std::optional<BoardCode> Code;
-    std::string Error;
+    Refusal Error;
 };
 BoardCodeReading ParseBoardCode(std::string_view text);
 

@@ -84,10 +84,8 @@ bool Game::CheckResolution(int16_t size) {
         entry && (entry->MinScreenWidth == 0 || ports_.Screen->ScreenWidthPixels() > entry->MinScreenWidth);
     if (wideEnough) return true;
 
-    const MessageAnswer answer = ports_.Messages->ShowMessage(
-        "Your current resolution is not big enough to play on this size.  "
-        "Would you like to go to your display control panel now?",
-        "Display resolution not high enough!", MessageButtons::YesNoCancel);
+    const MessageAnswer answer =
+        ports_.Messages->ShowRulesMessage({RulesMessage::Kind::ResolutionTooLow}, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Yes) ports_.Launcher->OpenDisplaySettings();
     return false;
 }
@@ -361,7 +359,7 @@ void Game::CheckGameEnd() {
 }
 
 template <typename Step>
-void Game::GuardedGameOverStep(const char* what, Step step) {
+void Game::GuardedGameOverStep(GameOverStep what, Step step) {
     std::string reason;
     try {
         step();
@@ -369,13 +367,12 @@ void Game::GuardedGameOverStep(const char* what, Step step) {
     } catch (const std::exception& failure) {
         reason = failure.what();
     } catch (...) {
-        reason = "an unknown error";
+        reason.clear();
     }
     // The game is over whatever happens here: say what failed and go on with
     // the next step, so the results, high scores and save still come.
     try {
-        ports_.Messages->ShowMessage("Something went wrong while " + std::string(what) + ": " + reason + ".", "",
-                                     MessageButtons::Ok);
+        ports_.Messages->ShowRulesMessage({RulesMessage::Kind::GameOverStepFailed, what, reason}, MessageButtons::Ok);
     } catch (...) {
     }
 }
@@ -387,7 +384,7 @@ void Game::SendScore() {
     } catch (...) {
         sent = false;
     }
-    if (!sent) GuardedGameOverStep("switching online competition off", [&] { ports_.Online->ReportUploadFailure(); });
+    if (!sent) GuardedGameOverStep(GameOverStep::SwitchingCompetitionOff, [&] { ports_.Online->ReportUploadFailure(); });
 }
 
 void Game::GameOver(bool complete, int16_t remaining) {
@@ -409,10 +406,10 @@ void Game::GameOver(bool complete, int16_t remaining) {
                                                                          FormatBoardCode(state_.Record.Code)));
 
     if (ranked) SendScore();
-    GuardedGameOverStep("drawing the finished board", [&] { ports_.View->DrawBoard(); });
-    GuardedGameOverStep("showing the results", [&] { ports_.Results->ShowResults(result); });
-    if (ranked) GuardedGameOverStep("placing the high score", [&] { ports_.HighScores->CheckHighScore(); });
-    GuardedGameOverStep("saving the settings", [&] { ports_.Settings->SaveSettings(); });
+    GuardedGameOverStep(GameOverStep::DrawingBoard, [&] { ports_.View->DrawBoard(); });
+    GuardedGameOverStep(GameOverStep::ShowingResults, [&] { ports_.Results->ShowResults(result); });
+    if (ranked) GuardedGameOverStep(GameOverStep::PlacingHighScore, [&] { ports_.HighScores->CheckHighScore(); });
+    GuardedGameOverStep(GameOverStep::SavingSettings, [&] { ports_.Settings->SaveSettings(); });
 }
 
 }  // namespace quandrelo

@@ -108,7 +108,7 @@ private:
     // Runs one step of the end-of-game sequence: the sequence goes on whatever
     // the step does, and a failure is told to the player as what it is.
     template <typename Step>
-    void GuardedGameOverStep(const char* what, Step step);
+    void GuardedGameOverStep(GameOverStep what, Step step);
     void SendScore();
 
     GameState& state_;

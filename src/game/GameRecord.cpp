@@ -19,15 +19,9 @@ int CellValue(char c) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string TurnName(int number, const RecordedTurn& turn) {
-    std::string name = "Turn " + std::to_string(number);
-    if (turn.What == RecordedTurn::Kind::Click)
-        name += " (column " + std::to_string(turn.Column) + ", row " + std::to_string(turn.Row) + ")";
-    return name;
-}
-
-bool Refuse(Replay& replay, const RecordedTurn& turn, std::string_view why) {
-    replay.Error = TurnName(replay.TurnsPlayed + 1, turn) + ": " + std::string(why) + ".";
+bool Refuse(Replay& replay, const RecordedTurn& turn, RefusalReason why) {
+    replay.Error = Refusal::Because(why).AtTurn(replay.TurnsPlayed + 1);
+    if (turn.What == RecordedTurn::Kind::Click) replay.Error = replay.Error.AtCell(turn.Column, turn.Row);
     return false;
 }
 
@@ -65,9 +59,10 @@ GameRecordReading ParseTurns(const BoardCode& code, std::string_view text) {
         }
         const int value = CellValue(c);
         if (value < 0)
-            return {std::nullopt, "Turn " + std::to_string(record.Turns.size() + 1) + ": \"" +
-                                      std::string(CharacterAt(text, static_cast<std::size_t>(&c - text.data()))) +
-                                      "\" does not belong in a game record."};
+            return {std::nullopt,
+                    Refusal::Because(RefusalReason::RecordStrayCharacter)
+                        .Quoting(std::string(CharacterAt(text, static_cast<std::size_t>(&c - text.data()))))
+                        .AtTurn(static_cast<int>(record.Turns.size() + 1))};
         if (pendingColumn < 0) {
             pendingColumn = value;
             continue;
@@ -76,17 +71,19 @@ GameRecordReading ParseTurns(const BoardCode& code, std::string_view text) {
         pendingColumn = -1;
     }
     if (pendingColumn >= 0)
-        return {std::nullopt, "Turn " + std::to_string(record.Turns.size() + 1) + " is cut off: the record ends half-way through it."};
+        return {std::nullopt,
+                Refusal::Because(RefusalReason::RecordCutOff).AtTurn(static_cast<int>(record.Turns.size() + 1))};
     return {std::move(record), {}};
 }
 
 GameRecordReading ParseGameRecord(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(kLongestGameRecordText))
-        return {std::nullopt, "That text is " + std::to_string(text.size()) + " characters long; no game record is longer than " +
-                                  std::to_string(kLongestGameRecordText) + "."};
+        return {std::nullopt,
+                Refusal::Because(RefusalReason::RecordTooLong)
+                    .OfLength(static_cast<int64_t>(text.size()), kLongestGameRecordText)};
     const size_t end = text.find(kCodeEnd);
     if (end == std::string_view::npos)
-        return {std::nullopt, "A game record is a board code, a colon and the turns, such as M4-7XK2-91Q2:5B5A."};
+        return {std::nullopt, Refusal::Because(RefusalReason::RecordWithoutTurns).WithExample("M4-7XK2-91Q2:5B5A")};
     BoardCodeReading code = ParseBoardCode(text.substr(0, end));
     if (!code.Code) return {std::nullopt, code.Error};
     return ParseTurns(*code.Code, text.substr(end + 1));
@@ -100,7 +97,7 @@ Replay StartReplay(const BoardCode& code) {
 }
 
 bool PlayRecordedTurn(Replay& replay, const BoardCode& code, const RecordedTurn& turn) {
-    if (replay.End.Over) return Refuse(replay, turn, "the game had already ended");
+    if (replay.End.Over) return Refuse(replay, turn, RefusalReason::TurnAfterTheEnd);
     switch (turn.What) {
         case RecordedTurn::Kind::CountingCharge:
             replay.Score = SaturatingAdd(replay.Score, -kCountingCharge);
@@ -109,10 +106,10 @@ bool PlayRecordedTurn(Replay& replay, const BoardCode& code, const RecordedTurn&
             replay.Score = SaturatingAdd(replay.Score, -kRegenerationCharge);
             break;
         case RecordedTurn::Kind::Click: {
-            if (!replay.Board.Contains(turn.Column, turn.Row)) return Refuse(replay, turn, "the cell is off the board");
-            if (replay.Board.At(turn.Column, turn.Row) == 0) return Refuse(replay, turn, "the cell is empty");
+            if (!replay.Board.Contains(turn.Column, turn.Row)) return Refuse(replay, turn, RefusalReason::TurnOffTheBoard);
+            if (replay.Board.At(turn.Column, turn.Row) == 0) return Refuse(replay, turn, RefusalReason::TurnOnEmptyCell);
             if (IsIsolated(replay.Board, turn.Column, turn.Row) && replay.OneBombs <= 0)
-                return Refuse(replay, turn, "a lone block with no one-bomb left");
+                return Refuse(replay, turn, RefusalReason::TurnOnLoneBlock);
             const ClickOutcome outcome = ApplyClick(replay.Board, turn.Column, turn.Row, replay.OneBombs);
             replay.Streak = static_cast<int16_t>(outcome.Kind == ClickKind::Group ? outcome.Blocks : 0);
             replay.Score = SaturatingAdd(replay.Score, outcome.Points);
@@ -133,7 +130,7 @@ bool PlayRecordedTurn(Replay& replay, const BoardCode& code, const RecordedTurn&
 Replay ReplayGameRecord(const GameRecord& record) {
     Replay replay = StartReplay(record.Code);
     if (!IsPlayable(record.Code)) {
-        replay.Error = "The board code names no board that can be played.";
+        replay.Error = Refusal::Because(RefusalReason::UnplayableCode);
         return replay;
     }
     for (const RecordedTurn& turn : record.Turns)

@@ -63,7 +63,7 @@ std::string FormatTurns(const std::vector<RecordedTurn>& turns);
 
 struct GameRecordReading {
     std::optional<GameRecord> Record;
-    std::string Error;  // a sentence for the player
+    Refusal Error;
 };
 GameRecordReading ParseGameRecord(std::string_view text);
 // The turns of the text form, for a board code read elsewhere.
@@ -78,8 +78,8 @@ struct Replay {
     int TurnsPlayed = 0;
     BoardEnd End;               // over when the last turn ended the game
     std::optional<GameResult> Result;  // every figure, once the game is over
-    std::string Error;          // why the turn after TurnsPlayed was refused
-    bool Legal() const { return Error.empty(); }
+    Refusal Error;              // why the turn after TurnsPlayed was refused
+    bool Legal() const { return !Error.Refused(); }
 };
 
 // The start of the game a code fixes: its full board, as many one-bombs as

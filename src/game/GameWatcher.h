@@ -35,7 +35,7 @@ public:
     // player has been told; the reason is empty).
     struct Outcome {
         bool Played = false;
-        std::string Refusal;
+        Refusal Why;
     };
     Outcome Watch(const GameRecord& record);
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/GameResult.h"
@@ -77,11 +78,29 @@ public:
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
+// The steps at a game's end that go on when one before them fails.
+enum class GameOverStep : uint8_t { SwitchingCompetitionOff, DrawingBoard, ShowingResults, PlacingHighScore, SavingSettings };
+
+// What the rules tell the player, as a value: the windows word it in the
+// player's language.
+struct RulesMessage {
+    enum class Kind : uint8_t {
+        ResolutionTooLow,    // the screen cannot show the size asked for; asks whether to open the display settings
+        GameOverStepFailed,  // Step failed with Reason (the failure's own words; empty when it gave none)
+    };
+    Kind What = Kind::ResolutionTooLow;
+    GameOverStep Step = GameOverStep::DrawingBoard;
+    std::string Reason;
+
+    bool operator==(const RulesMessage&) const = default;
+};
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // An empty title shows the program's title.
     virtual MessageAnswer ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) = 0;
+    virtual MessageAnswer ShowRulesMessage(const RulesMessage& message, MessageButtons buttons) = 0;
 };
 
 class ScreenMetrics {
@@ -123,13 +142,16 @@ public:
 // How many blocks of each type 1 to 7 are on the board.
 using BlockCounts = std::array<int16_t, 7>;
 
+// What the typed commands print over the board while they work.
+enum class CommandNotice : uint8_t { Regenerating };
+
 // The windows of the typed commands.
 class CommandWindows {
 public:
     virtual ~CommandWindows() = default;
-    // Prints one line over the board at the notice's place and shows it at
-    // once; the board underneath stays as it was.
-    virtual void PrintNotice(std::string_view text) = 0;
+    // Prints the notice's line over the board at the notice's place and shows
+    // it at once; the board underneath stays as it was.
+    virtual void PrintNotice(CommandNotice notice) = 0;
     // frmBlockCount: shows the counts modally and returns when it has closed.
     virtual void ShowBlockCounts(const BlockCounts& counts) = 0;
 };

@@ -12,7 +12,6 @@ namespace {
 constexpr std::u16string_view kRegenerateWord = u"ggame";
 constexpr std::u16string_view kCountWord = u"block";
 constexpr size_t kWordLength = 5;
-constexpr std::string_view kNotice = "CHEATERS NEVER WIN!     PLEASE HOLD....";
 constexpr uint8_t kNoSound = 3;
 
 // Only the letters of the two words matter, so plain ASCII folding is enough,
@@ -88,7 +87,7 @@ void TypedCommands::RegenerateBoard() {
     stopRequested_ = false;
     soundModeBefore_ = options_.SoundMode;
     options_.SoundMode = kNoSound;
-    ports_.Windows->PrintNotice(kNotice);
+    ports_.Windows->PrintNotice(CommandNotice::Regenerating);
 
     // The board in play is tested first and stays if it qualifies; it is no
     // candidate for the best board, as it may have been played on.

@@ -18,12 +18,30 @@ namespace {
 constexpr int kStripWidth = 300;
 constexpr int kStripHeight = 30;
 
-QString MailToolTip(const QUrl& target, const QString& who, const QString& key) {
-    if (!target.isEmpty()) return QStringLiteral("Write to the %1 at %2").arg(who, target.path());
-    return QStringLiteral("No mail address is set for the %1, so this opens nothing.\n"
-                          "%2 in the [Online] section of the settings file sets one.")
-        .arg(who, key);
+// Each person's two texts whole, so that a translation can word them as its grammar needs.
+struct MailTexts {
+    const char* withAddress;  // %1: the address
+    const char* withoutAddress;  // %1: the settings key that sets one
+    const char* key;
+};
+
+QString MailToolTip(const QUrl& target, const MailTexts& texts) {
+    if (!target.isEmpty()) return AboutWindow::tr(texts.withAddress).arg(target.path());
+    return AboutWindow::tr(texts.withoutAddress).arg(QString::fromLatin1(texts.key));
 }
+
+constexpr MailTexts kDesignerMail{
+    QT_TRANSLATE_NOOP("quandrelo::AboutWindow", "Write to the game designer at %1"),
+    QT_TRANSLATE_NOOP("quandrelo::AboutWindow",
+                      "No mail address is set for the game designer, so this opens nothing.\n"
+                      "%1 in the [Online] section of the settings file sets one."),
+    "DesignerMailAddress"};
+constexpr MailTexts kArtistMail{
+    QT_TRANSLATE_NOOP("quandrelo::AboutWindow", "Write to the graphics artist at %1"),
+    QT_TRANSLATE_NOOP("quandrelo::AboutWindow",
+                      "No mail address is set for the graphics artist, so this opens nothing.\n"
+                      "%1 in the [Online] section of the settings file sets one."),
+    "ArtistMailAddress"};
 
 // A label exactly as wide as its text, centred across the window.
 void CentreAcross(QLabel& label, int windowWidth, int top) {
@@ -37,17 +55,18 @@ AboutWindow::AboutWindow(const QString& homePageAddress, const QUrl& designerMai
                          QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Quandrelo ") + QString::fromLatin1(kProgramVersion));
+    setWindowTitle(tr("About Quandrelo %1").arg(QString::fromLatin1(kProgramVersion)));
     ApplyDialogLook(*this, kWidth, kHeight);
 
     QLabel* title =
-        AddDialogLabel(*this, QStringLiteral("Label1"), QStringLiteral("Quandrelo v ") + QString::fromLatin1(kProgramVersion), kDarkRed, {}, Qt::AlignCenter, 15.75);
+        AddDialogLabel(*this, QStringLiteral("Label1"), tr("Quandrelo v %1").arg(QString::fromLatin1(kProgramVersion)),
+                       kDarkRed, {}, Qt::AlignCenter, 15.75);
     CentreAcross(*title, kWidth, 20);
 
-    designer_ = AddLink(QStringLiteral("lblKoltaby"), QStringLiteral("Game Design: Koltaby"), kWhite, 12, 74);
-    artist_ = AddLink(QStringLiteral("lblVendrass"), QStringLiteral("Graphics: Vendrass"), kWhite, 12, 106);
-    designer_->setToolTip(MailToolTip(designerMail, QStringLiteral("game designer"), QStringLiteral("DesignerMailAddress")));
-    artist_->setToolTip(MailToolTip(artistMail, QStringLiteral("graphics artist"), QStringLiteral("ArtistMailAddress")));
+    designer_ = AddLink(QStringLiteral("lblKoltaby"), tr("Game Design: Koltaby"), kWhite, 12, 74);
+    artist_ = AddLink(QStringLiteral("lblVendrass"), tr("Graphics: Vendrass"), kWhite, 12, 106);
+    designer_->setToolTip(MailToolTip(designerMail, kDesignerMail));
+    artist_->setToolTip(MailToolTip(artistMail, kArtistMail));
     homePage_ = AddLink(QStringLiteral("lblQuandrelo"), homePageAddress, kLightBlue, 11.25, 146);
     QFont underlined = homePage_->font();
     underlined.setUnderline(true);
@@ -60,7 +79,7 @@ AboutWindow::AboutWindow(const QString& homePageAddress, const QUrl& designerMai
     strip->setGeometry((kWidth - kStripWidth) / 2, 192, kStripWidth, kStripHeight);
 
     QLabel* bottom = AddDialogLabel(*this, QStringLiteral("Label2"),
-                                    QStringLiteral("Clear the board, and mind the skull!"), kWhite, {}, Qt::AlignCenter);
+                                    tr("Clear the board, and mind the skull!"), kWhite, {}, Qt::AlignCenter);
     CentreAcross(*bottom, kWidth, 246);
 }
 

@@ -79,28 +79,28 @@ void Take(const QLineEdit& box, std::string& stored) {
 CompeteSetupWindow::CompeteSetupWindow(Options& options, QWidget* parent) : QDialog(parent), options_(options) {
     setObjectName(QStringLiteral("frmCompeteSetup"));
     ApplyDialogLook(*this, kWidth, kHeight);
-    setWindowTitle(QStringLiteral("Quandrelo Online Competition Setup"));
+    setWindowTitle(tr("Quandrelo Online Competition Setup"));
     options_.ShowSetupOnActivate = false;
 
-    AddDialogLabel(*this, QStringLiteral("Label1"), QStringLiteral("User Name:"), kWhite, {16, 8, 300, 28});
+    AddDialogLabel(*this, QStringLiteral("Label1"), tr("User Name:"), kWhite, {16, 8, 300, 28});
     AddFrame(*this, QStringLiteral("Shape1"), {12, 38, kWidth - 24, 78});
     txtOnlineUserName_ = AddTextBox(*this, QStringLiteral("txtOnlineUserName"), 20, options_.OnlineUserName,
                                     {24, 48, kWidth - 48, 28});
-    AddDialogLabel(*this, QStringLiteral("Label2"), QStringLiteral("Your name for the online high score lists"), kWhite,
+    AddDialogLabel(*this, QStringLiteral("Label2"), tr("Your name for the online high score lists"), kWhite,
                    {16, 80, kWidth - 32, 30}, Qt::AlignCenter, 11);
 
-    AddDialogLabel(*this, QStringLiteral("Label3"), QStringLiteral("E-mail Address:"), kWhite, {16, 122, 300, 28});
+    AddDialogLabel(*this, QStringLiteral("Label3"), tr("E-mail Address:"), kWhite, {16, 122, 300, 28});
     AddFrame(*this, QStringLiteral("Shape2"), {12, 152, kWidth - 24, 104});
     txtEmail_ = AddTextBox(*this, QStringLiteral("txtEmail"), 50, options_.Email, {24, 162, kWidth - 48, 28});
     AddDialogLabel(*this, QStringLiteral("Label4"),
-                   QStringLiteral("So you can be notified of your rankings and of Quandrelo updates.\n"
-                                  "THIS WILL NOT BE GIVEN OUT!"),
+                   tr("So you can be notified of your rankings and of Quandrelo updates.\n"
+                      "THIS WILL NOT BE GIVEN OUT!"),
                    kWhite, {16, 194, kWidth - 32, 58}, Qt::AlignCenter, 10);
 
     const int buttonTop = kHeight - 46;
-    auto* details = AddButton(*this, QStringLiteral("cmdDetails"), QStringLiteral("&Details"), 24, buttonTop);
-    auto* cancel = AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), (kWidth - 96) / 2, buttonTop);
-    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), kWidth - 24 - 96, buttonTop);
+    auto* details = AddButton(*this, QStringLiteral("cmdDetails"), tr("&Details"), 24, buttonTop);
+    auto* cancel = AddButton(*this, QStringLiteral("cmdCancel"), tr("&Cancel"), (kWidth - 96) / 2, buttonTop);
+    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), tr("&OK"), kWidth - 24 - 96, buttonTop);
 
     connect(details, &QPushButton::clicked, this, &CompeteSetupWindow::DetailsRequested);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

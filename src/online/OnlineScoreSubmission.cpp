@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/OnlineScoreSubmission.h"
 
+#include <QCoreApplication>
+
 #include "online/DatagramSender.h"
 #include "online/GameRecordDatagram.h"
 #include "online/OnlineAddresses.h"
@@ -30,7 +32,8 @@ bool OnlineScoreSubmission::SubmitScore() {
 
 void OnlineScoreSubmission::ReportUploadFailure() {
     options_.CompeteOnline = false;
-    messages_.ShowMessage(kUploadFailureMessage, "", MessageButtons::Ok);
+    messages_.ShowMessage(
+        QCoreApplication::translate("OnlineScoreSubmission", kUploadFailureMessage).toStdString(), "", MessageButtons::Ok);
 }
 
 void OnlineScoreSubmission::ResolveServerAhead() { sender_.ResolveAhead(addresses_.ScoreServer()); }

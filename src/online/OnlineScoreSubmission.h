@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include "game/GameState.h"
 #include "game/Ports.h"
@@ -13,8 +14,9 @@ class OnlineAddresses;
 
 // The message shown when a score could not be sent.
 inline constexpr const char* kUploadFailureMessage =
-    "Error uploading your score!  Online competition disabled.  If you wish to compete online, please establish a "
-    "valid internet connection, then choose Options/Compete Online";
+    QT_TRANSLATE_NOOP("OnlineScoreSubmission",
+                      "Error uploading your score!  Online competition disabled.  If you wish to compete online, "
+                      "please establish a valid internet connection, then choose Options/Compete Online");
 
 // Sends each finished game's score to the competition server as one datagram
 // from local port 5554, while the player competes and the score is above 0,

@@ -13,6 +13,32 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 }  // namespace
 
+std::pair<QString, QString> QtMessageBoxes::Wording(const RulesMessage& message) {
+    if (message.What == RulesMessage::Kind::ResolutionTooLow)
+        return {tr("Your current resolution is not big enough to play on this size.  "
+                   "Would you like to go to your display control panel now?"),
+                tr("Display resolution not high enough!")};
+    const QString reason = message.Reason.empty() ? tr("an unknown error") : FromUtf8(message.Reason);
+    switch (message.Step) {
+        case GameOverStep::SwitchingCompetitionOff:
+            return {tr("Something went wrong while switching online competition off: %1.").arg(reason), {}};
+        case GameOverStep::DrawingBoard:
+            return {tr("Something went wrong while drawing the finished board: %1.").arg(reason), {}};
+        case GameOverStep::ShowingResults:
+            return {tr("Something went wrong while showing the results: %1.").arg(reason), {}};
+        case GameOverStep::PlacingHighScore:
+            return {tr("Something went wrong while placing the high score: %1.").arg(reason), {}};
+        case GameOverStep::SavingSettings:
+            return {tr("Something went wrong while saving the settings: %1.").arg(reason), {}};
+    }
+    return {};
+}
+
+MessageAnswer QtMessageBoxes::ShowRulesMessage(const RulesMessage& message, MessageButtons buttons) {
+    const auto [text, title] = Wording(message);
+    return ShowMessage(text.toStdString(), title.toStdString(), buttons);
+}
+
 MessageAnswer QtMessageBoxes::ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) {
     QMessageBox box(parent_);
     box.setIcon(QMessageBox::NoIcon);

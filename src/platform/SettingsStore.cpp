@@ -102,12 +102,12 @@ void SettingsStore::ReadFile() {
     // device may act on being opened.
     if (S_ISDIR(info.st_mode)) {
         state_ = FileState::Unreadable;
-        readError_ = QStringLiteral("it is a folder, not a file");
+        readError_ = tr("it is a folder, not a file");
         return;
     }
     if (!S_ISREG(info.st_mode)) {
         state_ = FileState::Unreadable;
-        readError_ = QStringLiteral("it is not a plain file");
+        readError_ = tr("it is not a plain file");
         return;
     }
     // Non-blocking and checked again once open, in case the path changed in between.
@@ -126,7 +126,7 @@ void SettingsStore::ReadFile() {
     }
     if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         state_ = FileState::Unreadable;
-        readError_ = QStringLiteral("it is not a plain file");
+        readError_ = tr("it is not a plain file");
         return;
     }
     if (info.st_size > kMaxSettingsFileBytes) {
@@ -213,14 +213,14 @@ bool SettingsStore::KeepUnusableFileAside(QString* error) {
         return true;
     }
     if (error)
-        *error = QStringLiteral("the file is not a settings text, and a copy could not be kept as \"%1\"").arg(candidate);
+        *error = tr("the file is not a settings text, and a copy could not be kept as \"%1\"").arg(candidate);
     return false;
 }
 
 bool SettingsStore::Save(QString* error) {
     if (!loaded_) Load();
     if (state_ == FileState::Unreadable) {
-        if (error) *error = QStringLiteral("the file could not be read (%1), so it was left as it is").arg(readError_);
+        if (error) *error = tr("the file could not be read (%1), so it was left as it is").arg(readError_);
         return false;
     }
     if (!dirty_ && state_ != FileState::NotText) return true;

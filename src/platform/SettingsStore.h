@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -26,6 +27,8 @@ namespace quandrelo {
 // more than a minute old; a younger one may belong to another copy of the
 // program saving at this moment.
 class SettingsStore {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+
 public:
     explicit SettingsStore(QString filePath);
 

@@ -44,9 +44,9 @@ void FirstRun::CheckFirstRun() {
         EndFirstRun();
     } else {
         const MessageAnswer view = messages_.ShowMessage(
-            "Would you like to view the changes.txt file?  This contains a list of changes made to the new version of "
-            "Quandrelo",
-            "View Changes?", MessageButtons::YesNo);
+            tr("Would you like to view the changes.txt file?  This contains a list of changes made to the new "
+                 "version of Quandrelo").toStdString(),
+            tr("View Changes?").toStdString(), MessageButtons::YesNo);
         // The desktop's own viewer shows it; the game goes on at once.
         if (view == MessageAnswer::Yes) opener_.OpenLocalFile(appPath_ + QStringLiteral("changes.txt"));
         InstallBuiltInSets();
@@ -69,17 +69,17 @@ void FirstRun::EndFirstRun() {
 void FirstRun::InstallBuiltInSets() {
     MoveStagedSetFiles(dataPath_);
     const MessageAnswer compete = messages_.ShowMessage(
-        "Would you like to set up your options to compete online against other Quandrelo gamers?",
-        "Setup Online Competition?", MessageButtons::YesNo);
+        tr("Would you like to set up your options to compete online against other Quandrelo gamers?").toStdString(),
+        tr("Setup Online Competition?").toStdString(), MessageButtons::YesNo);
     if (compete == MessageAnswer::Yes) {
         options_.CompeteOnline = true;
         options_.ShowSetupOnActivate = true;
         const StoredValue& compete = CompeteOnlineValue();
         store_.Write(compete.Section, compete.Key, FlagText(true));
     } else {
-        messages_.ShowMessage("You can setup online competition options later, by choosing Options/Competition Setup!  "
-                              "Enjoy the game!",
-                              "FYI", MessageButtons::Ok);
+        messages_.ShowMessage(tr("You can setup online competition options later, by choosing Options/Competition "
+                                   "Setup!  Enjoy the game!").toStdString(),
+                              tr("FYI").toStdString(), MessageButtons::Ok);
     }
 }
 

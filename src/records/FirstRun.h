@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "game/GameState.h"
@@ -22,6 +23,8 @@ class SettingsStore;
 // competing on and has the setup window open when the main window is first
 // activated.
 class FirstRun {
+    Q_DECLARE_TR_FUNCTIONS(FirstRun)
+
 public:
     // `appPath` holds changes.txt; `dataPath` holds ttemp/ and plimsets/ (the
     // same folder unless the game is installed where its player cannot write).

@@ -16,9 +16,9 @@ HighScoreEntryWindow::HighScoreEntryWindow(Options& options, SoundEvents& sounds
     // It opens at the end of a turn the player may still be holding a key for.
     IgnoreAutoRepeatedKeys(*this);
     ApplyDialogLook(*this, 320, 140, /*closeBox=*/false);
-    setWindowTitle(QStringLiteral("YOU GOT A HIGH SCORE!"));
+    setWindowTitle(tr("YOU GOT A HIGH SCORE!"));
 
-    auto* prompt = new QLabel(QStringLiteral("Enter your name:"), this);
+    auto* prompt = new QLabel(tr("Enter your name:"), this);
     prompt->setObjectName(QStringLiteral("Label1"));
     ApplyLabelLook(*prompt, kWhite);
     prompt->setGeometry(16, 12, 288, 28);
@@ -30,7 +30,7 @@ HighScoreEntryWindow::HighScoreEntryWindow(Options& options, SoundEvents& sounds
     txtUserName_->selectAll();
 
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setText(QStringLiteral("&OK"));
+    cmdOK_->setText(tr("&OK"));
     ApplyButtonLook(*cmdOK_);
     cmdOK_->setAutoDefault(false);
     cmdOK_->setGeometry(120, 94, 80, 30);

@@ -14,6 +14,7 @@ namespace quandrelo {
 // frmHighScore: asks the name for a new high score. It has no close box; OK
 // or Enter closes it and leaves the name in PlayerName ("Anonymous" if empty).
 class HighScoreEntryWindow final : public QDialog {
+    Q_OBJECT
 public:
     HighScoreEntryWindow(Options& options, SoundEvents& sounds, QWidget* parent = nullptr);
 

@@ -8,7 +8,6 @@
 
 #include "look/DialogLook.h"
 #include "platform/FreshKeysOnly.h"
-#include "game/SizeTable.h"
 
 namespace quandrelo {
 
@@ -18,7 +17,23 @@ constexpr int kWidth = 450;
 constexpr int kFirstRowY = 92;
 constexpr int kRowHeight = 28;
 
-const char* const kSizeButtonNames[] = {"", "Small", "Medium", "Large", "Huge", "Gigantic!"};
+const char* const kSizeButtonNames[] = {
+    "",
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Small"),
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Medium"),
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Large"),
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Huge"),
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Gigantic!"),
+};
+// The title names the size as the size table does.
+const char* const kSizeTitles[] = {
+    "",
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Quandrelo High Scores! -- Small"),
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Quandrelo High Scores! -- Medium"),
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Quandrelo High Scores! -- Large"),
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Quandrelo High Scores! -- Huge"),
+    QT_TRANSLATE_NOOP("quandrelo::HighScoresWindow", "Quandrelo High Scores! -- GIGANTIC!"),
+};
 
 QPushButton* AddButton(QWidget* parent, const QString& objectName, const QString& text, QRect place) {
     auto* button = new QPushButton(text, parent);
@@ -36,14 +51,14 @@ HighScoresWindow::HighScoresWindow(const GameState& state, const HighScoreTable&
     setObjectName(QStringLiteral("frmHighScores"));
     // At a game's end it follows the name entry, with the key perhaps still held.
     IgnoreAutoRepeatedKeys(*this);
-    setWindowTitle(QStringLiteral("THE HIGH SCORES!"));
+    setWindowTitle(tr("THE HIGH SCORES!"));
     ApplyDialogLook(*this, kWidth, 462);
 
     auto* sizes = new QButtonGroup(this);
     sizes->setExclusive(true);
     for (int size = 1; size <= HighScoreTable::kSizes; ++size) {
         QPushButton* button = AddButton(this, QStringLiteral("optSize%1").arg(size),
-                                        QString::fromLatin1(kSizeButtonNames[size]),
+                                        tr(kSizeButtonNames[size]),
                                         QRect(10 + (size - 1) * 87, 12, 83, 30));
         button->setCheckable(true);
         sizes->addButton(button, size);
@@ -51,8 +66,8 @@ HighScoresWindow::HighScoresWindow(const GameState& state, const HighScoreTable&
     }
     connect(sizes, &QButtonGroup::idClicked, this, &HighScoresWindow::SelectSize);
 
-    AddDialogLabel(*this, QStringLiteral("lblPlayer0"), QStringLiteral("PLAYER"), kDarkRed, QRect(60, 52, 200, 28));
-    AddDialogLabel(*this, QStringLiteral("lblPlayer1"), QStringLiteral("SCORE"), kDarkRed, QRect(270, 52, 160, 28),
+    AddDialogLabel(*this, QStringLiteral("lblPlayer0"), tr("PLAYER"), kDarkRed, QRect(60, 52, 200, 28));
+    AddDialogLabel(*this, QStringLiteral("lblPlayer1"), tr("SCORE"), kDarkRed, QRect(270, 52, 160, 28),
              Qt::AlignRight | Qt::AlignVCenter);
     AddDialogLine(*this, QRect(10, 84, kWidth - 20, 2), kDarkRed);
     for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
@@ -68,16 +83,16 @@ HighScoresWindow::HighScoresWindow(const GameState& state, const HighScoreTable&
     const int belowRows = kFirstRowY + HighScoreTable::kRanks * kRowHeight + 4;
     AddDialogLine(*this, QRect(10, belowRows, kWidth - 20, 2), kDarkRed);
 
-    QPushButton* viewList = AddButton(this, QStringLiteral("cmdViewList"), QStringLiteral("&World Top 50!"),
+    QPushButton* viewList = AddButton(this, QStringLiteral("cmdViewList"), tr("&World Top 50!"),
                                       QRect(14, belowRows + 12, 205, 30));
-    QPushButton* onlineOptions = AddButton(this, QStringLiteral("cmdOnlineOptions"), QStringLiteral("&Online Options"),
+    QPushButton* onlineOptions = AddButton(this, QStringLiteral("cmdOnlineOptions"), tr("&Online Options"),
                                            QRect(231, belowRows + 12, 205, 30));
-    QPushButton* newGame = AddButton(this, QStringLiteral("cmdNewGame"), QStringLiteral("&New Game"),
+    QPushButton* newGame = AddButton(this, QStringLiteral("cmdNewGame"), tr("&New Game"),
                                      QRect(14, belowRows + 50, 133, 30));
     QPushButton* reset =
-        AddButton(this, QStringLiteral("cmdReset"), QStringLiteral("&Reset List"), QRect(158, belowRows + 50, 133, 30));
+        AddButton(this, QStringLiteral("cmdReset"), tr("&Reset List"), QRect(158, belowRows + 50, 133, 30));
     QPushButton* close =
-        AddButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"), QRect(303, belowRows + 50, 133, 30));
+        AddButton(this, QStringLiteral("cmdClose"), tr("&Close"), QRect(303, belowRows + 50, 133, 30));
 
     connect(viewList, &QPushButton::clicked, this, [this] { emit WorldTop50Requested(state_.SizeOption); });
     connect(onlineOptions, &QPushButton::clicked, this, [this] {
@@ -109,7 +124,7 @@ void HighScoresWindow::SelectSize(int size) {
     for (int other = 1; other <= HighScoreTable::kSizes; ++other)
         ApplyButtonLook(*optSize_[static_cast<size_t>(other)], other == size ? 0x00000000u : kWhite);
     optSize_[static_cast<size_t>(size)]->setChecked(true);
-    setWindowTitle(QStringLiteral("Quandrelo High Scores! -- ") + QString::fromLatin1(LookUpSize(size)->Name));
+    setWindowTitle(tr(kSizeTitles[size]));
 
     for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
         const HighScoreEntry& entry = table_.At(rank, size);

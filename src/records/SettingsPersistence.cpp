@@ -36,16 +36,16 @@ void SettingsPersistence::SaveSettings() {
 void SettingsPersistence::ReportFailure(const QString& reason) {
     // Once per run: a full disk must not turn every click into a message box.
     failureReported_ = true;
-    const QString text = QStringLiteral("Your settings could not be saved to \"%1\": %2.\n\n"
-                                        "You can go on playing, but what changes from now on may not be kept.")
+    const QString text = tr("Your settings could not be saved to \"%1\": %2.\n\n"
+                            "You can go on playing, but what changes from now on may not be kept.")
                              .arg(store_.FilePath(), reason);
     messages_.ShowMessage(text.toStdString(), "", MessageButtons::Ok);
 }
 
 void SettingsPersistence::ReportFileSetAside() {
     reportedBackup_ = store_.BackupPath();
-    const QString text = QStringLiteral("Your settings file \"%1\" could not be read, so the game started with its "
-                                        "default settings.\n\nThe unreadable file was kept as \"%2\".")
+    const QString text = tr("Your settings file \"%1\" could not be read, so the game started with its "
+                            "default settings.\n\nThe unreadable file was kept as \"%2\".")
                              .arg(store_.FilePath(), reportedBackup_);
     messages_.ShowMessage(text.toStdString(), "", MessageButtons::Ok);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -28,6 +29,8 @@ struct PersistentRecords {
 // What is stored, under which key and with which default is the table in
 // StoredValues.h.
 class SettingsPersistence final : public SettingsSaver {
+    Q_DECLARE_TR_FUNCTIONS(SettingsPersistence)
+
 public:
     // `appPath` is the program folder with its trailing "/", stored for information.
     SettingsPersistence(SettingsStore& store, PersistentRecords records, MessageBoxes& messages, QString appPath);

@@ -35,10 +35,10 @@ QPixmap BlockStripPicture() {
 StatisticsWindow::StatisticsWindow(const LifetimeCounters& counters, MessageBoxes& messages, QWidget* parent)
     : QDialog(parent), counters_(counters), messages_(messages) {
     setObjectName(QStringLiteral("frmStatistics"));
-    setWindowTitle(QStringLiteral("Quandrelo Statistics"));
+    setWindowTitle(tr("Quandrelo Statistics"));
     ApplyDialogLook(*this, kWindowWidth, 340);
 
-    AddDialogLabel(*this, QStringLiteral("lblSS"), QStringLiteral("Quandrelo Statistics:"), kDarkRed,
+    AddDialogLabel(*this, QStringLiteral("lblSS"), tr("Quandrelo Statistics:"), kDarkRed,
                    QRect(16, 10, 260, 30));
     picBlocks_ = new QLabel(this);
     picBlocks_->setObjectName(QStringLiteral("picBlocks"));
@@ -53,24 +53,24 @@ StatisticsWindow::StatisticsWindow(const LifetimeCounters& counters, MessageBoxe
         bool rightAligned;
     };
     const Row rows[] = {
-        {4, "Games Started", "lblGamesStarted", kLeftCaptionX, 58, true},
-        {0, "Games Finished", "lblGamesFinished", kLeftCaptionX, 58 + kLineHeight, true},
-        {1, "Ratio:", "lblStartFinish", kLeftCaptionX, 128, false},
-        {10, "Games Won", "lblGamesWon", kLeftCaptionX, 166, true},
-        {11, "Games Lost", "lblGamesLost", kLeftCaptionX, 166 + kLineHeight, true},
-        {12, "Ratio:", "lblWinLoss", kLeftCaptionX, 236, false},
-        {3, "Total Points Scored", "lblTotalScore", kRightCaptionX, 58, true},
-        {2, "Average Game Score", "lblAverageGame", kRightCaptionX, 58 + kLineHeight, true},
-        {8, "Total Blocks Cleared", "lblBlocksCleared", kRightCaptionX, 58 + 2 * kLineHeight, true},
-        {16, "Total Times Cleared", "lblTimesCleared", kRightCaptionX, 58 + 3 * kLineHeight, true},
-        {7, "Average Streak", "lblAverageStreak", kRightCaptionX, 58 + 4 * kLineHeight, true},
-        {6, "Longest Streak", "lblLongStreak", kRightCaptionX, 58 + 5 * kLineHeight, true},
-        {20, "Total Blocks Left", "lblBlocksLeft", kRightCaptionX, 58 + 6 * kLineHeight, true},
-        {22, "Average Left", "lblAverageLeft", kRightCaptionX, 58 + 7 * kLineHeight, true},
+        {4, QT_TR_NOOP("Games Started"), "lblGamesStarted", kLeftCaptionX, 58, true},
+        {0, QT_TR_NOOP("Games Finished"), "lblGamesFinished", kLeftCaptionX, 58 + kLineHeight, true},
+        {1, QT_TR_NOOP("Ratio:"), "lblStartFinish", kLeftCaptionX, 128, false},
+        {10, QT_TR_NOOP("Games Won"), "lblGamesWon", kLeftCaptionX, 166, true},
+        {11, QT_TR_NOOP("Games Lost"), "lblGamesLost", kLeftCaptionX, 166 + kLineHeight, true},
+        {12, QT_TR_NOOP("Ratio:"), "lblWinLoss", kLeftCaptionX, 236, false},
+        {3, QT_TR_NOOP("Total Points Scored"), "lblTotalScore", kRightCaptionX, 58, true},
+        {2, QT_TR_NOOP("Average Game Score"), "lblAverageGame", kRightCaptionX, 58 + kLineHeight, true},
+        {8, QT_TR_NOOP("Total Blocks Cleared"), "lblBlocksCleared", kRightCaptionX, 58 + 2 * kLineHeight, true},
+        {16, QT_TR_NOOP("Total Times Cleared"), "lblTimesCleared", kRightCaptionX, 58 + 3 * kLineHeight, true},
+        {7, QT_TR_NOOP("Average Streak"), "lblAverageStreak", kRightCaptionX, 58 + 4 * kLineHeight, true},
+        {6, QT_TR_NOOP("Longest Streak"), "lblLongStreak", kRightCaptionX, 58 + 5 * kLineHeight, true},
+        {20, QT_TR_NOOP("Total Blocks Left"), "lblBlocksLeft", kRightCaptionX, 58 + 6 * kLineHeight, true},
+        {22, QT_TR_NOOP("Average Left"), "lblAverageLeft", kRightCaptionX, 58 + 7 * kLineHeight, true},
     };
     for (const Row& row : rows) {
         const bool left = row.x == kLeftCaptionX;
-        AddDialogLabel(*this, QStringLiteral("lblb%1").arg(row.index), QString::fromLatin1(row.caption), kWhite,
+        AddDialogLabel(*this, QStringLiteral("lblb%1").arg(row.index), tr(row.caption), kWhite,
                  QRect(row.x, row.y, left ? kLeftValueX - kLeftCaptionX : kRightValueX - kRightCaptionX, kLineHeight));
         AddValue(row.value, left ? kLeftValueX : kRightValueX, row.y, row.rightAligned);
     }
@@ -79,9 +79,9 @@ StatisticsWindow::StatisticsWindow(const LifetimeCounters& counters, MessageBoxe
     AddDialogLine(*this, QRect(kLeftCaptionX, 166 + 2 * kLineHeight + 6, kLeftValueX + kValueWidth - kLeftCaptionX, 2),
                   kDarkRed);
 
-    auto* reset = new QPushButton(QStringLiteral("&Reset"), this);
+    auto* reset = new QPushButton(tr("&Reset"), this);
     reset->setObjectName(QStringLiteral("cmdReset"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     // Standard buttons, unlike the other dialogs' flat coloured ones: the
     // desktop's own look, with its focus frame and pressed state.
@@ -117,8 +117,8 @@ void StatisticsWindow::Fill() {
 }
 
 void StatisticsWindow::AskToReset() {
-    const MessageAnswer answer = messages_.ShowMessage("Are you sure you want to reset your statistics??",
-                                                       "Reset Stats?", MessageButtons::YesNo);
+    const MessageAnswer answer = messages_.ShowMessage(tr("Are you sure you want to reset your statistics??").toStdString(),
+                                                       tr("Reset Stats?").toStdString(), MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) return;
     emit ResetRequested();
     Fill();

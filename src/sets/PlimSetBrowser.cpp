@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sets/PlimSetBrowser.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,10 +32,12 @@ constexpr int kSpriteHeight = 30;
 
 constexpr unsigned kBlack = 0x00000000;
 
-const QString kMissingFolderMessage = QStringLiteral(
+const char* const kMissingFolderMessage = QT_TRANSLATE_NOOP(
+    "quandrelo::PlimSetBrowser",
     "Your PlimSets directory is missing, you will need to re-install quandrelo to use different plimsets!");
-const QString kDownloadQuestion =
-    QStringLiteral("You must be connected to the internet to download new Plim Sets, would you like to proceed?");
+const char* const kDownloadQuestion = QT_TRANSLATE_NOOP(
+    "quandrelo::PlimSetBrowser",
+    "You must be connected to the internet to download new Plim Sets, would you like to proceed?");
 
 // The window was laid out for a narrow face: a regular sans at 9.75 points
 // shows only about 31 of the author line's 40 characters, and a bold
@@ -86,14 +89,14 @@ PlimSetBrowser::PlimSetBrowser(QString dataPath, const Options& options, const S
                                QWidget* owner)
     : QDialog(owner), dataPath_(std::move(dataPath)), options_(options), files_(files), messages_(messages) {
     setObjectName(QStringLiteral("frmLoadPlim"));
-    setWindowTitle(QStringLiteral("Load a Custom Plim Set"));
+    setWindowTitle(tr("Load a Custom Plim Set"));
     ApplyDialogLook(*this, kWidth, kHeight);
     // This window alone has no backdrop picture: plain black.
     QPalette black = palette();
     black.setBrush(QPalette::Window, Qt::black);
     setPalette(black);
 
-    AddBrowserLabel(*this, QStringLiteral("Label1"), QStringLiteral("Available Plim Sets:"), kDarkRed,
+    AddBrowserLabel(*this, QStringLiteral("Label1"), tr("Available Plim Sets:"), kDarkRed,
                     QRect(8, 6, 152, 17), true);
     list_ = new SetList(this);
     list_->setObjectName(QStringLiteral("lstCustomSets"));
@@ -101,7 +104,7 @@ PlimSetBrowser::PlimSetBrowser(QString dataPath, const Options& options, const S
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->installEventFilter(this);
 
-    AddBrowserLabel(*this, QStringLiteral("Label2_0"), QStringLiteral("Preview:"), kDarkRed, QRect(168, 16, 70, 17),
+    AddBrowserLabel(*this, QStringLiteral("Label2_0"), tr("Preview:"), kDarkRed, QRect(168, 16, 70, 17),
                     true);
     strip_ = new QLabel(this);
     strip_->setObjectName(QStringLiteral("picBlocks"));
@@ -119,20 +122,20 @@ PlimSetBrowser::PlimSetBrowser(QString dataPath, const Options& options, const S
     frame->setStyleSheet(QStringLiteral("border: 2px solid %1; background: transparent;").arg(FromBgr(kDarkRed).name()));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    AddBrowserLabel(*this, QStringLiteral("Label2_1"), QStringLiteral("Author:"), kDarkRed, QRect(160, 280, 56, 17),
+    AddBrowserLabel(*this, QStringLiteral("Label2_1"), tr("Author:"), kDarkRed, QRect(160, 280, 56, 17),
                     true);
-    author_ = AddBrowserLabel(*this, QStringLiteral("lblAuthor"), QStringLiteral("Anonymous"), kDarkRed,
+    author_ = AddBrowserLabel(*this, QStringLiteral("lblAuthor"), QCoreApplication::translate("PlimSetPreview", "Anonymous"), kDarkRed,
                               QRect(216, 280, 241, 17), false);
-    status_ = AddBrowserLabel(*this, QStringLiteral("lblStatus"), QStringLiteral("All Plim Set Files Present!"),
+    status_ = AddBrowserLabel(*this, QStringLiteral("lblStatus"), QCoreApplication::translate("PlimSetPreview", "All Plim Set Files Present!"),
                               kLightBlue, QRect(160, 312, 297, 17), false);
     // Shown only when some folder could not be listed, as a second status line.
     skipped_ = AddBrowserLabel(*this, QStringLiteral("lblSkipped"), QString(), kLightBlue, QRect(160, 329, 297, 15),
                                false);
     skipped_->hide();
 
-    auto* getMore = AddButton(*this, QStringLiteral("cmdGetMore"), QStringLiteral("&Get More!"), QRect(8, 280, 137, 25));
-    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), QRect(8, 312, 65, 25));
-    auto* cancel = AddButton(*this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), QRect(80, 312, 65, 25));
+    auto* getMore = AddButton(*this, QStringLiteral("cmdGetMore"), tr("&Get More!"), QRect(8, 280, 137, 25));
+    auto* ok = AddButton(*this, QStringLiteral("cmdOK"), tr("&OK"), QRect(8, 312, 65, 25));
+    auto* cancel = AddButton(*this, QStringLiteral("cmdCancel"), tr("&Cancel"), QRect(80, 312, 65, 25));
     connect(getMore, &QPushButton::clicked, this, &PlimSetBrowser::OfferDownloads);
     connect(ok, &QPushButton::clicked, this, &PlimSetBrowser::ChooseSelected);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -145,14 +148,14 @@ PlimSetBrowser::PlimSetBrowser(QString dataPath, const Options& options, const S
 
 bool PlimSetBrowser::SetsFolderListed(const QString& dataPath, const SetFiles& files, MessageBoxes& messages) {
     if (files.ListSetFolders(SetsRootOf(dataPath))) return true;
-    messages.ShowMessage(kMissingFolderMessage.toStdString(), "", MessageButtons::Ok);
+    messages.ShowMessage(tr(kMissingFolderMessage).toStdString(), "", MessageButtons::Ok);
     return false;
 }
 
 void PlimSetBrowser::Fill() {
     const std::optional<SetFolderList> folders = files_.ListSetFolders(SetsRootOf(dataPath_));
     if (!folders) {
-        messages_.ShowMessage(kMissingFolderMessage.toStdString(), "", MessageButtons::Ok);
+        messages_.ShowMessage(tr(kMissingFolderMessage).toStdString(), "", MessageButtons::Ok);
         return;
     }
     filled_ = true;
@@ -160,9 +163,9 @@ void PlimSetBrowser::Fill() {
     list_->addItems(folders->names);
     if (folders->namesNotText > 0) {
         skipped_->setText(folders->namesNotText == 1
-                              ? QStringLiteral("1 folder left out: its name is not UTF-8")
-                              : QStringLiteral("%1 folders left out: their names are not UTF-8")
-                                    .arg(folders->namesNotText));
+                              ? tr("1 folder left out: its name is not UTF-8")
+                              : tr("%n folders left out: their names are not UTF-8", nullptr,
+                                   folders->namesNotText));
         skipped_->show();
     }
     const QString current = QString::fromStdString(options_.PlimSetName).toLower();
@@ -199,7 +202,7 @@ void PlimSetBrowser::ChooseSelected() {
 }
 
 void PlimSetBrowser::OfferDownloads() {
-    if (messages_.ShowMessage(kDownloadQuestion.toStdString(), "", MessageButtons::YesNo) != MessageAnswer::Yes) return;
+    if (messages_.ShowMessage(tr(kDownloadQuestion).toStdString(), "", MessageButtons::YesNo) != MessageAnswer::Yes) return;
     emit DownloadSiteRequested();
 }
 

@@ -3,19 +3,21 @@
 
 #include <stdexcept>
 
+#include "solve/RefusalText.h"
+
 namespace quandrelo::solve {
 
 std::variant<AnalysedPosition, std::string> FindPosition(const SolveRequest& request) {
     if (!request.Record) {
         const BoardCodeReading reading = ParseBoardCode(request.Code);
-        if (!reading.Code) return reading.Error;
+        if (!reading.Code) return RefusalText(reading.Error);
         if (!IsPlayable(*reading.Code)) return "the board code names no board that can be played";
         return AnalysedPosition{{*reading.Code, {}}, StartReplay(*reading.Code)};
     }
     GameRecordReading reading = ParseGameRecord(*request.Record);
-    if (!reading.Record) return reading.Error;
+    if (!reading.Record) return RefusalText(reading.Error);
     Replay replay = ReplayGameRecord(*reading.Record);
-    if (!replay.Legal()) return replay.Error;
+    if (!replay.Legal()) return RefusalText(replay.Error);
     return AnalysedPosition{std::move(*reading.Record), std::move(replay)};
 }
 
@@ -35,7 +37,7 @@ PlayedLine PlayLine(const AnalysedPosition& analysed, const SolverLine& line) {
         const int32_t scoreBefore = replay.Score;
         const int16_t oneBombsBefore = replay.OneBombs;
         if (!PlayRecordedTurn(replay, analysed.Record.Code, turn))
-            throw std::logic_error("the rules refuse the line found: " + replay.Error);
+            throw std::logic_error("the rules refuse the line found: " + RefusalText(replay.Error));
         move.OneBomb = replay.OneBombs < oneBombsBefore;
         move.Blocks = move.OneBomb ? 1 : replay.Streak;
         move.Points = replay.Score - scoreBefore;

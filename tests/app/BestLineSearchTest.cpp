@@ -7,6 +7,7 @@
 #include "game/BoardCode.h"
 #include "game/GameRecord.h"
 #include "platform/SteadyClock.h"
+#include "support/GamePrinters.h"
 
 namespace quandrelo {
 namespace {

@@ -91,7 +91,7 @@ struct CommandWindowsTest : BlockCountWindowTest {
 
 TEST_F(CommandWindowsTest, theNoticeIsPrintedFromTheLeftAtTwoHundredOverTheBoardAndShownAtOnce) {
     const QImage before = board.KeptImage().copy();
-    windows.PrintNotice("CHEATERS NEVER WIN!     PLEASE HOLD....");
+    windows.PrintNotice(CommandNotice::Regenerating);
     const QImage after = board.ScreenImage();
     QRect changed;
     for (int y = 0; y < after.height(); ++y)

@@ -62,7 +62,7 @@ public:
 // The typed commands' windows, pump and clock, doing nothing.
 class QuietCommandPorts final : public CommandWindows, public EventPump, public Clock {
 public:
-    void PrintNotice(std::string_view) override {}
+    void PrintNotice(CommandNotice) override {}
     void ShowBlockCounts(const BlockCounts&) override {}
     void RunPendingEvents() override {}
     int64_t Milliseconds() override { return 0; }
@@ -362,7 +362,7 @@ TEST_F(MainWindowTest, ARefusedSizeKeepsTheOldMarkAndGame) {
 
     Entry("mnuSizes4")->trigger();
 
-    EXPECT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(fake.rulesMessages.size(), 1u);
     EXPECT_EQ(state.SizeOption, 2);
     EXPECT_EQ(CheckedSizes(), std::vector<std::string>{"mnuSizes2"});
     EXPECT_EQ(counters.GamesStarted, started);

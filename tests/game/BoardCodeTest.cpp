@@ -160,28 +160,29 @@ TEST(BoardCodeTest, everySingleMistypedCharacterIsCaught) {
 }
 
 TEST(BoardCodeTest, aCodeThatCannotBeReadSaysWhy) {
+    using enum RefusalReason;
     struct Case {
         const char* text;
-        const char* says;
+        Refusal why;
     } const cases[] = {
-        {"", "Type or paste a board code"},
-        {"X4-7XK2-91Q2", "starts with the letter of its size"},
-        {"M8-7XK2-91Q2", "number of block types, 3 to 7"},
-        {"M", "number of block types"},
-        {"M4-7XK2-91Q", "eight letters or digits"},
-        {"M4-7XK2-91Q2D", "eight letters or digits"},
-        {"M4-7XK2-91U2", "\"U\" does not belong"},
+        {"", Refusal::Because(CodeEmpty).WithExample("M4-7XK2-91Q2")},
+        {"X4-7XK2-91Q2", Refusal::Because(CodeSizeLetter)},
+        {"M8-7XK2-91Q2", Refusal::Because(CodeBlockTypes)},
+        {"M", Refusal::Because(CodeBlockTypes)},
+        {"M4-7XK2-91Q", Refusal::Because(CodeLength).WithExample("M4-7XK2-91Q2")},
+        {"M4-7XK2-91Q2D", Refusal::Because(CodeLength).WithExample("M4-7XK2-91Q2")},
+        {"M4-7XK2-91U2", Refusal::Because(CodeStrayCharacter).Quoting("U")},
         // A character of several bytes is quoted whole, never cut into bytes.
-        {"M4-7XK2-91\xc3\xa9" "2", "\"\xc3\xa9\" does not belong"},
-        {"M4-7XK2-\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\" does not belong"},
-        {"M4-7XK2-91Q3", "typo"},
-        {"M4-2026-02-30", "no board for the day 2026-02-30"},
-        {"M4-1969-12-31", "no board for the day"},
+        {"M4-7XK2-91\xc3\xa9" "2", Refusal::Because(CodeStrayCharacter).Quoting("\xc3\xa9")},
+        {"M4-7XK2-\xf0\x9f\x98\x80", Refusal::Because(CodeStrayCharacter).Quoting("\xf0\x9f\x98\x80")},
+        {"M4-7XK2-91Q3", Refusal::Because(CodeTypo)},
+        {"M4-2026-02-30", Refusal::Because(CodeNoSuchDay).Quoting("2026-02-30")},
+        {"M4-1969-12-31", Refusal::Because(CodeNoSuchDay).Quoting("1969-12-31")},
     };
     for (const Case& c : cases) {
         const BoardCodeReading read = ParseBoardCode(c.text);
         EXPECT_FALSE(read.Code) << c.text;
-        EXPECT_NE(read.Error.find(c.says), std::string::npos) << c.text << " said: " << read.Error;
+        EXPECT_EQ(read.Error, c.why) << c.text;
     }
 }
 

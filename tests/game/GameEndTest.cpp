@@ -191,7 +191,7 @@ TEST(GameEndTest, aFailingStepIsReportedAsWhatItIsAndTheRestStillRuns) {
         const char* what;
         std::function<void(RecordingPorts&)> breakIt;
         std::vector<std::string> expected;
-        std::vector<std::string> messages;
+        std::vector<RulesMessage> messages;
     } const cases[] = {
         {"the send fails", [](RecordingPorts& fake) { fake.submitSucceeds = false; },
          {"submit", "upload-failure", "draw", "results", "high-score-check", "save"},
@@ -203,12 +203,12 @@ TEST(GameEndTest, aFailingStepIsReportedAsWhatItIsAndTheRestStillRuns) {
          [](RecordingPorts& fake) {
              fake.onResults = [](const GameResult&) { throw std::runtime_error("no window"); };
          },
-         {"submit", "draw", "results", "message:", "high-score-check", "save"},
-         {"Something went wrong while showing the results: no window."}},
+         {"submit", "draw", "results", "message:game-over-step-failed", "high-score-check", "save"},
+         {{RulesMessage::Kind::GameOverStepFailed, GameOverStep::ShowingResults, "no window"}}},
         {"the high-score check throws something that is no exception",
          [](RecordingPorts& fake) { fake.onHighScoreCheck = [] { throw 42; }; },
-         {"submit", "draw", "results", "high-score-check", "message:", "save"},
-         {"Something went wrong while placing the high score: an unknown error."}},
+         {"submit", "draw", "results", "high-score-check", "message:game-over-step-failed", "save"},
+         {{RulesMessage::Kind::GameOverStepFailed, GameOverStep::PlacingHighScore, ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,7 +219,7 @@ TEST(GameEndTest, aFailingStepIsReportedAsWhatItIsAndTheRestStillRuns) {
         EXPECT_NO_THROW(fixture.Click(1, 8));
 
         EXPECT_EQ(EventsAfterTheTurn(fixture.fake), c.expected);
-        EXPECT_EQ(fixture.fake.messages, c.messages);
+        EXPECT_EQ(fixture.fake.rulesMessages, c.messages);
         EXPECT_FALSE(fixture.state.GameInProgress);
         EXPECT_EQ(fixture.counters.GamesCompleted, 1);
     }

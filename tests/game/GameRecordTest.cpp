@@ -50,16 +50,19 @@ TEST(GameRecordTest, anIllegalTurnIsRefusedAndNamed) {
     };
     while (bombs.size() < 4) bombs.push_back(nextLoneBlock());
 
+    using enum RefusalReason;
     struct Case {
         const char* what;
         std::vector<RecordedTurn> turns;
-        std::string error;
+        Refusal error;
     } const cases[] = {
-        {"off the board", {ClickOn(13, 1)}, "Turn 1 (column 13, row 1): the cell is off the board."},
-        {"an empty cell", {ClickOn(2, 1), ClickOn(1, 1)}, "Turn 2 (column 1, row 1): the cell is empty."},
-        {"a fourth one-bomb of three", bombs,
-         ("Turn 4 (column " + std::to_string(bombs[3].Column) + ", row " + std::to_string(bombs[3].Row) +
-          "): a lone block with no one-bomb left.")},
+        {"off the board", {ClickOn(13, 1)}, Refusal::Because(TurnOffTheBoard).AtTurn(1).AtCell(13, 1)},
+        {"an empty cell",
+         {ClickOn(2, 1), ClickOn(1, 1)},
+         Refusal::Because(TurnOnEmptyCell).AtTurn(2).AtCell(1, 1)},
+        {"a fourth one-bomb of three",
+         bombs,
+         Refusal::Because(TurnOnLoneBlock).AtTurn(4).AtCell(bombs[3].Column, bombs[3].Row)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,8 +88,9 @@ TEST(GameRecordTest, noTurnFollowsTheEndOfTheGame) {
         GameRecord longer = record;
         longer.Turns.push_back(extra);
         const Replay refused = ReplayGameRecord(longer);
-        EXPECT_NE(refused.Error.find("Turn " + std::to_string(longer.Turns.size()) + ""), std::string::npos);
-        EXPECT_NE(refused.Error.find("the game had already ended"), std::string::npos) << refused.Error;
+        EXPECT_EQ(refused.Error.Reason, RefusalReason::TurnAfterTheEnd) << refused.Error;
+        EXPECT_EQ(refused.Error.Turn, static_cast<int>(longer.Turns.size()));
+        EXPECT_EQ(refused.Error.Click, extra.What == RecordedTurn::Kind::Click);
     }
 }
 
@@ -100,26 +104,27 @@ TEST(GameRecordTest, chargesComeOffTheScoreWhereverTheyFall) {
 }
 
 TEST(GameRecordTest, aRecordThatCannotBeReadSaysWhy) {
+    using enum RefusalReason;
     struct Case {
         const char* text;
-        const char* says;
+        Refusal why;
     } const cases[] = {
-        {"S3-0000-000V", "a board code, a colon and the turns"},
-        {"S3-0000-000W:11", "typo"},
-        {"S3-0000-000V:1", "Turn 1 is cut off"},
-        {"S3-0000-000V:11#", "Turn 2: \"#\" does not belong"},
-        {"S3-0000-000V:11;22", "Turn 2: \";\" does not belong"},
-        {"S3-0000-000V:11\xc3\xa9" "22", "Turn 2: \"\xc3\xa9\" does not belong"},
+        {"S3-0000-000V", Refusal::Because(RecordWithoutTurns).WithExample("M4-7XK2-91Q2:5B5A")},
+        {"S3-0000-000W:11", Refusal::Because(CodeTypo)},
+        {"S3-0000-000V:1", Refusal::Because(RecordCutOff).AtTurn(1)},
+        {"S3-0000-000V:11#", Refusal::Because(RecordStrayCharacter).Quoting("#").AtTurn(2)},
+        {"S3-0000-000V:11;22", Refusal::Because(RecordStrayCharacter).Quoting(";").AtTurn(2)},
+        {"S3-0000-000V:11\xc3\xa9" "22", Refusal::Because(RecordStrayCharacter).Quoting("\xc3\xa9").AtTurn(2)},
     };
     // A megabyte pasted by mistake is refused unread.
     const std::string pasted = "S3-0000-000V:" + std::string(1 << 20, '!');
-    EXPECT_NE(ParseGameRecord(pasted).Error.find("no game record is longer than"), std::string::npos);
-    EXPECT_TRUE(ParseGameRecord("S3-0000-000V:" + std::string(kLongestGameRecordText - 13, ' ')).Error.find("longer") ==
-                std::string::npos);
+    EXPECT_EQ(ParseGameRecord(pasted).Error,
+              Refusal::Because(RecordTooLong).OfLength(static_cast<int64_t>(pasted.size()), kLongestGameRecordText));
+    EXPECT_NE(ParseGameRecord("S3-0000-000V:" + std::string(kLongestGameRecordText - 13, ' ')).Error.Reason, RecordTooLong);
     for (const Case& c : cases) {
         const GameRecordReading read = ParseGameRecord(c.text);
         EXPECT_FALSE(read.Record) << c.text;
-        EXPECT_NE(read.Error.find(c.says), std::string::npos) << c.text << " said: " << read.Error;
+        EXPECT_EQ(read.Error, c.why) << c.text;
     }
 }
 

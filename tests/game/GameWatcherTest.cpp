@@ -123,7 +123,7 @@ TEST_F(GameWatcherTest, aRecordWithAnIllegalTurnIsRefusedBeforeAnythingChanges) 
     const GameRecord before = fixture.state.Record;
     const auto outcome = watcher.Watch(broken);
     EXPECT_FALSE(outcome.Played);
-    EXPECT_EQ(outcome.Refusal, "Turn 2 (column 13, row 1): the cell is off the board.");
+    EXPECT_EQ(outcome.Why, Refusal::Because(RefusalReason::TurnOffTheBoard).AtTurn(2).AtCell(13, 1));
     EXPECT_EQ(fixture.state.Record, before);
     EXPECT_TRUE(waiter.waits.empty());
 }

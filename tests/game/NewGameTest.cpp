@@ -13,11 +13,6 @@
 namespace quandrelo::testing {
 namespace {
 
-constexpr const char* kResolutionText =
-    "Your current resolution is not big enough to play on this size.  "
-    "Would you like to go to your display control panel now?";
-constexpr const char* kResolutionTitle = "Display resolution not high enough!";
-
 // Counts how often the screen is asked, which the small sizes must never do.
 class CountingScreen final : public ScreenMetrics {
 public:
@@ -36,12 +31,15 @@ private:
 class AnsweringMessages final : public MessageBoxes {
 public:
     struct Shown {
-        std::string text;
-        std::string title;
+        RulesMessage message;
         MessageButtons buttons;
     };
-    MessageAnswer ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override {
-        shown.push_back({std::string(text), std::string(title), buttons});
+    MessageAnswer ShowMessage(std::string_view, std::string_view, MessageButtons) override {
+        ADD_FAILURE() << "the rules word nothing themselves";
+        return answer;
+    }
+    MessageAnswer ShowRulesMessage(const RulesMessage& message, MessageButtons buttons) override {
+        shown.push_back({message, buttons});
         return answer;
     }
     std::vector<Shown> shown;
@@ -118,8 +116,7 @@ TEST(CheckResolutionRefusalTest, offersTheDisplaySettingsAndOpensThemOnlyOnYes) 
 
         EXPECT_FALSE(game.CheckResolution(5));
         ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].text, kResolutionText);
-        EXPECT_EQ(messages.shown[0].title, kResolutionTitle);
+        EXPECT_EQ(messages.shown[0].message.What, RulesMessage::Kind::ResolutionTooLow);
         EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNoCancel);
         EXPECT_EQ(fixture.fake.Count("display-settings"), c.displaySettingsOpened);
     }
@@ -139,7 +136,7 @@ TEST(NewGameTest, aStoredSizeTooWideForTheScreenStartsAMediumGameAfterOneMessage
     EXPECT_EQ(fixture.state.Board.Height(), 12);
     EXPECT_EQ(fixture.counters.GamesStarted, 1);
     const std::vector<std::string> expected = {
-        "save", "message:Display resolution not high enough!", "size-window", "scale-background", "draw",
+        "save", "message:resolution-too-low", "size-window", "scale-background", "draw",
         "sound:newgame"};
     EXPECT_EQ(fixture.fake.events, expected);
 }

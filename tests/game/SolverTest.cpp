@@ -14,6 +14,7 @@
 #include "game/SimplePlayers.h"
 #include "game/Solver.h"
 #include "support/RecordingPorts.h"
+#include "support/GamePrinters.h"
 
 namespace quandrelo::testing {
 namespace {

@@ -21,7 +21,7 @@ namespace {
 // key typed while the boards are generated.
 class CommandFakes final : public CommandWindows, public EventPump, public Clock {
 public:
-    void PrintNotice(std::string_view text) override { notices.emplace_back(text); }
+    void PrintNotice(CommandNotice notice) override { notices.push_back(notice); }
     void ShowBlockCounts(const BlockCounts& counts) override { shownCounts.push_back(counts); }
     void RunPendingEvents() override {
         ++pumps;
@@ -32,7 +32,7 @@ public:
     }
     int64_t Milliseconds() override { return now += step; }
 
-    std::vector<std::string> notices;
+    std::vector<CommandNotice> notices;
     std::vector<BlockCounts> shownCounts;
     std::function<void(int pump)> onPump;
     int pumps = 0;
@@ -167,7 +167,7 @@ TEST_F(TypedCommandsTest, aBoardThatAlreadyQualifiesStaysInPlayForTwoHundredPoin
     EXPECT_EQ(records.counters.GamesStarted, startedBefore + 1);
     EXPECT_EQ(BoardsMade(), 0);
     EXPECT_EQ(fakes.pumps, 0);
-    EXPECT_EQ(fakes.notices, std::vector<std::string>{"CHEATERS NEVER WIN!     PLEASE HOLD...."});
+    EXPECT_EQ(fakes.notices, std::vector<CommandNotice>{CommandNotice::Regenerating});
     EXPECT_EQ(records.fake.events.back(), "draw");
     EXPECT_FALSE(records.state.Regenerating);
     EXPECT_EQ(records.options.SoundMode, 1);

@@ -184,7 +184,7 @@ TEST(PlayBoardTest, aBoardTheScreenCannotShowChangesNothing) {
     fixture.fake.screenWidth = 1024;
     const GameRecord before = fixture.state.Record;
     EXPECT_FALSE(fixture.game.NewGame(GameStart{*ParseBoardCode("G5-0XDW-T5H1").Code}));
-    EXPECT_EQ(fixture.fake.messages.size(), 1u);
+    EXPECT_EQ(fixture.fake.rulesMessages.size(), 1u);
     EXPECT_EQ(fixture.state.SizeOption, 2);
     EXPECT_EQ(fixture.state.BlockTypes, 4);
     EXPECT_EQ(fixture.state.Record, before);

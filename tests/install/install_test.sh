@@ -120,6 +120,9 @@ program_folder="$prefix/lib/quandrelo"
   fail "bin/quandrelo does not lead to the installed program"
 [[ $(find "$program_folder/plimsets/default" -name '*.wav' | wc -l) -eq 9 ]] || fail "plimsets/default/ lacks sounds"
 [[ $(find "$program_folder/ttemp" -type f | wc -l) -eq 12 ]] || fail "ttemp/ does not hold the 12 staged pictures"
+for language in de fr es it pt_BR ru; do
+  [[ -s "$program_folder/translations/quandrelo_$language.qm" ]] || fail "no translation for $language in translations/"
+done
 
 desktop="$prefix/share/applications/$app_id.desktop"
 desktop-file-validate "$desktop" || fail "the launcher entry does not validate"

@@ -18,6 +18,9 @@ public:
         std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
         return quandrelo::MessageAnswer::Ok;
     }
+    quandrelo::MessageAnswer ShowRulesMessage(const quandrelo::RulesMessage&, quandrelo::MessageButtons) override {
+        return quandrelo::MessageAnswer::Ok;
+    }
 };
 
 }  // namespace

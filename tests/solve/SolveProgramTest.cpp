@@ -19,6 +19,7 @@
 #include "game/BoardCode.h"
 #include "game/GameRecord.h"
 #include "game/SimplePlayers.h"
+#include "support/GamePrinters.h"
 #include "support/TestApplication.h"
 
 namespace quandrelo::testing {

@@ -5,6 +5,7 @@
 
 #include "game/GameRecord.h"
 #include "game/GameResult.h"
+#include "game/Refusal.h"
 
 namespace quandrelo {
 
@@ -24,5 +25,18 @@ inline void PrintTo(const BoardCode& code, std::ostream* out) { *out << FormatBo
 inline void PrintTo(const RecordedTurn& turn, std::ostream* out) { *out << "\"" << FormatTurns({turn}) << "\""; }
 
 inline void PrintTo(const GameRecord& record, std::ostream* out) { *out << FormatGameRecord(record); }
+
+// A refusal by its reason's number and the fields it fills: the wording is the windows'.
+inline std::ostream& operator<<(std::ostream& out, const Refusal& r) {
+    out << "refusal " << static_cast<int>(r.Reason);
+    if (!r.Quoted.empty()) out << " quoting \"" << r.Quoted << "\"";
+    if (!r.Example.empty()) out << " example " << r.Example;
+    if (r.Length || r.Limit) out << " length " << r.Length << " of " << r.Limit;
+    if (r.Turn) out << " turn " << r.Turn;
+    if (r.Click) out << " at (" << r.Column << ", " << r.Row << ")";
+    return out;
+}
+
+inline void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal; }
 
 }  // namespace quandrelo

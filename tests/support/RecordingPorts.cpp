@@ -34,6 +34,17 @@ MessageAnswer RecordingPorts::ShowMessage(std::string_view text, std::string_vie
     return messageAnswer;
 }
 
+// A rules' message is a message box like any other in the order of events,
+// named by what it says.
+MessageAnswer RecordingPorts::ShowRulesMessage(const RulesMessage& message, MessageButtons) {
+    const std::string what =
+        message.What == RulesMessage::Kind::ResolutionTooLow ? "resolution-too-low" : "game-over-step-failed";
+    events.push_back("message:" + what);
+    rulesMessages.push_back(message);
+    if (onMessage) onMessage(what);
+    return messageAnswer;
+}
+
 double RecordingPorts::NextUnit() {
     if (nextScripted_ < scriptedRandom.size()) return scriptedRandom[nextScripted_++];
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);

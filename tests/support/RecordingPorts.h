@@ -43,6 +43,7 @@ public:
     void SaveSettings() override { events.push_back("save"); }
     // MessageBoxes
     MessageAnswer ShowMessage(std::string_view text, std::string_view title, MessageButtons buttons) override;
+    MessageAnswer ShowRulesMessage(const RulesMessage& message, MessageButtons buttons) override;
     // ScreenMetrics
     int ScreenWidthPixels() const override { return screenWidth; }
     // ProgramLauncher
@@ -57,6 +58,7 @@ public:
     std::vector<std::string> events;
     std::vector<GameResult> results;
     std::vector<std::string> messages;  // the texts of the message boxes shown
+    std::vector<RulesMessage> rulesMessages;  // the rules' own messages, as values
     MessageAnswer messageAnswer = MessageAnswer::No;
     int screenWidth = 1920;
     bool submitSucceeds = true;

@@ -38,6 +38,7 @@ public:
     void CheckHighScore() override {}
     void SaveSettings() override {}
     MessageAnswer ShowMessage(std::string_view, std::string_view, MessageButtons) override { return MessageAnswer::No; }
+    MessageAnswer ShowRulesMessage(const RulesMessage&, MessageButtons) override { return MessageAnswer::No; }
     int ScreenWidthPixels() const override { return 1920; }
     void OpenDisplaySettings() override {}
     double NextUnit() override {

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quandrelo {
+
+// The language the program speaks, chosen from the desktop's languages in
+// their order of preference (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads
+// them): the first that is English or has a translation in `folder`. English
+// needs no file: the texts in the code are English.
+struct ChosenLanguage {
+    QString Name;          // "de", "pt_BR", ...; empty for English
+    QString ProgramFile;   // folder + "quandrelo_<Name>.qm"; empty for English
+};
+ChosenLanguage ChooseLanguage(const QStringList& uiLanguages, const QString& folder);
+
+// Installs, for the language the desktop asks for, the program's own texts
+// from appPath + "translations/" and Qt's own (its standard buttons) from
+// Qt's translations folder, on the running application. Returns the
+// language's name, empty for English. Call once, before any window is made.
+QString InstallTranslations(const QString& appPath);
+
+// The folder of the program's translations below the program folder.
+QString TranslationsFolder(const QString& appPath);
+
+}  // namespace quandrelo
