@@ -21,12 +21,15 @@
 namespace quandrelo::testing {
 namespace {
 
-// The competition server's address, pointed at the test's own listener.
+// The competition server's address, pointed at the test's own listener. It
+// is written as an address, not a name: a game's end waits only 400 ms for a
+// name's answer, which a busy machine can miss, and name lookups have tests
+// of their own.
 class ListenerAddress final : public FixedOnlineAddresses {
 public:
     QString ScoreServer() override { return host; }
     uint16_t ScorePort() override { return port; }
-    QString host = QStringLiteral("localhost");
+    QString host = QStringLiteral("127.0.0.1");
     uint16_t port = 0;
 };
 
@@ -112,7 +115,6 @@ TEST_F(OnlineFixture, theGameRecordCarriesThePlayersKeyAndTheScoreStaysAsItWas) 
 }
 
 TEST_F(OnlineFixture, theWorkedExampleArrivesAsItsExactBytes) {
-    address.host = QStringLiteral("127.0.0.1");
     records().state.SizeOption = 2;
     records().state.Score = 1234;
     ASSERT_TRUE(submission.SubmitScore());
