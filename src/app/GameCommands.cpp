@@ -2,6 +2,8 @@
 #include "app/GameCommands.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <chrono>
@@ -40,6 +42,40 @@ QString GameRecordRefusal(const QString& text) {
     const GameRecordReading reading = ParseGameRecord(text.toStdString());
     if (!reading.Record) return RefusalWording(reading.Error);
     return RefusalWording(ReplayGameRecord(*reading.Record).Error);
+}
+
+// Play Board takes a whole game record too, as players paste what Copy Game
+// Record gave them; any other text is refused as a board code.
+QString BoardCodeOrRecordRefusal(const QString& text) {
+    const QString refusal = BoardCodeRefusal(text);
+    if (refusal.isEmpty() || GameRecordRefusal(text).isEmpty()) return {};
+    return refusal;
+}
+
+enum class RecordUse { PlayBoard, Watch, Neither };
+
+// Asked when a game record comes where a board code was expected, in a box
+// like the program's other messages.
+RecordUse AskWhatToDoWithARecord(QWidget* owner) {
+    QMessageBox box(owner);
+    box.setObjectName(QStringLiteral("msgGameRecordPasted"));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(QStringLiteral("Quandrelo"));
+    box.setText(QCoreApplication::translate("quandrelo::GameCommands",
+                                            "That is a game record. Do you want to play its board yourself, "
+                                            "or watch the game it records?"));
+    QPushButton* play = box.addButton(QCoreApplication::translate("quandrelo::GameCommands", "&Play the Board"),
+                                      QMessageBox::AcceptRole);
+    play->setObjectName(QStringLiteral("cmdPlayRecordBoard"));
+    QPushButton* watch = box.addButton(QCoreApplication::translate("quandrelo::GameCommands", "&Watch the Game"),
+                                       QMessageBox::AcceptRole);
+    watch->setObjectName(QStringLiteral("cmdWatchRecord"));
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(play);
+    box.exec();
+    if (box.clickedButton() == play) return RecordUse::PlayBoard;
+    if (box.clickedButton() == watch) return RecordUse::Watch;
+    return RecordUse::Neither;
 }
 
 }  // namespace
@@ -132,9 +168,20 @@ void GameCommands::TypeCharacter(QChar character) { typed_.HandleTypedKey(charac
 
 void GameCommands::PlayBoardFromCode() {
     CodeEntryWindow entry(QStringLiteral("frmPlayBoard"), tr("Play Board"), tr("Type or paste a board code:"),
-                          CodeEntryWindow::Box::OneLine, BoardCodeRefusal, &window_);
+                          CodeEntryWindow::Box::OneLine, BoardCodeOrRecordRefusal, &window_, kLongestGameRecordText);
     if (entry.exec() != QDialog::Accepted) return;
-    if (const auto code = ParseBoardCode(entry.Text().toStdString()).Code) game_.NewGame(GameStart{*code});
+    const std::string text = entry.Text().toStdString();
+    if (const auto code = ParseBoardCode(text).Code) {
+        game_.NewGame(GameStart{*code});
+        return;
+    }
+    const auto record = ParseGameRecord(text).Record;
+    if (!record) return;
+    switch (AskWhatToDoWithARecord(&window_)) {
+        case RecordUse::PlayBoard: game_.NewGame(GameStart{record->Code}); break;
+        case RecordUse::Watch: Watch(*record); break;
+        case RecordUse::Neither: break;
+    }
 }
 
 void GameCommands::ReplayBoard() { game_.NewGame(GameStart{game_.State().Record.Code}); }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -198,6 +199,75 @@ TEST_F(BoardCommandsTest, AHintOutlinesAGroupThatScoresAndAssistsTheGame) {
     // Drawn unlike the group preview, so the two are not taken for each other.
     EXPECT_EQ(Board().GroupOutlineKind(), BoardSurface::Outline::Hint);
     EXPECT_TRUE(Board().GroupPoints().startsWith(QStringLiteral("Hint +")));
+}
+
+// A game record pasted where a board code goes is recognised: the player
+// plays its board from the start, watches its game, or leaves it.
+TEST_F(BoardCommandsTest, AGameRecordInPlayBoardOffersItsBoardOrItsGame) {
+    Start();
+    PlayAGroup();
+    PlayAGroup();
+    const GameRecord record = State().Record;
+    const QString recordText = QString::fromStdString(FormatGameRecord(record));
+    for (const char* answer : {"cmdPlayRecordBoard", "cmdWatchRecord", "Cancel"}) {
+        SCOPED_TRACE(answer);
+        Trigger("mnuNewGame");
+        const BoardGrid before = State().Board;
+        AnswerCodeWindow(recordText);
+        QString question;
+        WhenModalOpens(program->Window(), QStringLiteral("msgGameRecordPasted"), [&](QDialog& box) {
+            question = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            QAbstractButton* button = QString::fromLatin1(answer) == u"Cancel"
+                                      ? qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Cancel)
+                                      : box.findChild<QPushButton*>(QString::fromLatin1(answer));
+            button->click();
+        });
+        bool watched = false;
+        QObject waits;
+        QObject::connect(
+            &program->TurnWaits(), &EventLoopWaiter::Waiting, &waits,
+            [&] {
+                watched = State().Watching;
+                QTest::mouseClick(&Board(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 1));
+            },
+            Qt::SingleShotConnection);
+        Trigger("mnuPlayBoard");
+
+        EXPECT_TRUE(question.contains(QStringLiteral("game record")));
+        if (QString::fromLatin1(answer) == u"Cancel") {
+            EXPECT_EQ(State().Board, before);
+            EXPECT_FALSE(watched);
+            continue;
+        }
+        EXPECT_EQ(State().Record.Code, record.Code);
+        EXPECT_EQ(watched, QString::fromLatin1(answer) == u"cmdWatchRecord");
+        if (!watched) {
+            EXPECT_EQ(State().Board, MakeBoard(record.Code));
+            EXPECT_TRUE(State().Record.Turns.empty());
+            EXPECT_FALSE(State().Assisted);
+        }
+    }
+}
+
+// A record with a turn its board does not allow is no record: it is refused
+// as any text that is no board code.
+TEST_F(BoardCommandsTest, ABadGameRecordInPlayBoardIsRefusedAsABadCode) {
+    Start();
+    const BoardGrid before = State().Board;
+    const std::string code = FormatBoardCode(State().Record.Code);
+    const QString badRecord = QString::fromStdString(code + ":" + FormatTurns({RecordedTurn::Click(40, 40)}));
+    QString refusal, codeRefusal;
+    WhenModalOpens(program->Window(), QStringLiteral("frmPlayBoard"), [&](QDialog& entry) {
+        auto* box = entry.findChild<QLineEdit*>(QStringLiteral("txtCode"));
+        box->setText(badRecord);
+        entry.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        refusal = entry.isVisible() ? entry.findChild<QLabel*>(QStringLiteral("lblMessage"))->text() : QString();
+        entry.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    Trigger("mnuPlayBoard");
+    EXPECT_EQ(refusal.toStdString(), ParseBoardCode(badRecord.toStdString()).Error);
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_EQ(State().Board, before);
 }
 
 // The record of three turns, played back: a click on the board takes it over
