@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -13,6 +14,7 @@
 #include "game/BoardCode.h"
 #include "online/AboutWindow.h"
 #include "online/CompeteSetupWindow.h"
+#include "platform/WindowPlacement.h"
 #include "records/StatisticsWindow.h"
 #include "sets/PlimSetBrowser.h"
 
@@ -76,6 +78,7 @@ void Program::Start() {
     const bool preview = comforts_.GroupPreview();
     window_.SetGroupPreviewChecked(preview);
     preview_.SetWanted(preview);
+    PlaceWindow();
     window_.show();
     // The start's save, and the search for the best line on the first board,
     // wait until the window has shown the board.
@@ -87,6 +90,19 @@ void Program::Start() {
     // once the event loop runs: the lookup's thread and name service are no
     // reason to keep the window waiting.
     QTimer::singleShot(0, &window_, [this] { online_.ResolveServerAhead(); });
+}
+
+// Where the window was when the program last closed, or the middle of the
+// screen at the first start; on the screen either way.
+void Program::PlaceWindow() {
+    if (const auto place = comforts_.WindowPlace()) {
+        MoveOntoScreen(window_, *place);
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        MoveOntoScreen(window_, available.center() - QPoint(window_.width() / 2, window_.height() / 2), screen);
+    }
 }
 
 void Program::OnActivated() {
@@ -103,6 +119,7 @@ void Program::OnCloseRequested() {
     // Boards being regenerated give the player's sound mode back first, so
     // that the save stores it and not the silence of the regeneration.
     typedCommands_.StopRegenerating();
+    comforts_.SetWindowPlace(window_.pos());
     commands_.EndForClosing([this] {
         startSaves_.Release();
         settings_.SaveSettings();
@@ -113,6 +130,7 @@ void Program::OnCloseRequested() {
 void Program::OnExitRequested() {
     // E&xit leaves without saving, but the start's own save is not skipped.
     typedCommands_.StopRegenerating();
+    comforts_.SetWindowPlace(window_.pos());
     commands_.EndForClosing([this] {
         startSaves_.Release();
         QCoreApplication::exit(0);

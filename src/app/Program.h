@@ -90,6 +90,7 @@ private:
     void ConnectWindows();
     void LoadPlimSet();
     void ShowCompetitionSetupOver(QWidget* owner);
+    void PlaceWindow();
 
     // AppPath, and the folder of plimsets/ and ttemp/: the same folder unless
     // the program is installed where its player cannot write.

@@ -20,6 +20,7 @@
 #include "display/QtBoardView.h"
 #include "look/DefaultPictures.h"
 #include "look/DialogLook.h"
+#include "platform/WindowPlacement.h"
 
 namespace quandrelo {
 
@@ -176,9 +177,19 @@ void MainWindow::FitToBoard() {
     if (cursor_ && (cursor_->first > state_.BoardWidth || cursor_->second > state_.BoardHeight)) ShowCursor({});
     const QSize outer = board_->OuterSize();
     const QSize client(outer.width() + 2 * kBoardMargin, outer.height() + 2 * kBoardMargin);
+    const QRect frameBefore = frameGeometry();
+    const QSize sizeBefore = size();
     client_->setFixedSize(client);
     const int menuHeight = menuBar()->heightForWidth(client.width());
     setFixedSize(client.width(), client.height() + (menuHeight > 0 ? menuHeight : menuBar()->sizeHint().height()));
+    // A window on show grows and shrinks about its middle, on its own screen:
+    // growing from a corner moved it with every change of size, and a large
+    // board ran past the screen's edge.
+    if (!isVisible() || size() == sizeBefore) return;
+    const QSize frame = frameBefore.size() + (size() - sizeBefore);
+    const QPoint keepsTheMiddle = frameBefore.topLeft() + QPoint((frameBefore.width() - frame.width()) / 2,
+                                                                 (frameBefore.height() - frame.height()) / 2);
+    MoveOntoScreen(*this, keepsTheMiddle, screen());
 }
 
 void MainWindow::CheckPlimSetEntry(PlimSetEntry entry) {

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
+
+#include <optional>
+
 #include "game/Ports.h"
 
 namespace quandrelo {
@@ -18,6 +22,11 @@ public:
     // unless the player switched it off.
     bool GroupPreview();
     void SetGroupPreview(bool on);
+
+    // Where the main window's frame was when the program last closed. The
+    // place is written when the window closes, and the close's save keeps it.
+    std::optional<QPoint> WindowPlace();
+    void SetWindowPlace(QPoint place);
 
 private:
     SettingsStore& store_;

@@ -36,6 +36,20 @@ TEST_F(ProgramTest, ClosingWhileBoardsAreRegeneratedStoresThePlayersSoundMode) {
     EXPECT_EQ(Setting(QStringLiteral("Sound")).toStdString(), "1");
 }
 
+// The window opens where it was when the program last closed, and closing
+// keeps where it is now for the next start.
+TEST_F(ProgramTest, TheWindowOpensWhereItWasLeft) {
+    StartWith(QStringLiteral("Sound=3\r\n"), QStringLiteral("[Comforts]\r\nWindowLeft=40\r\nWindowTop=30\r\n"));
+    EXPECT_EQ(program->Window().pos(), QPoint(40, 30));
+
+    program->Window().move(60, 50);
+    program->Window().close();
+
+    SettingsStore store(SettingsStore::DefaultFilePath());
+    EXPECT_EQ(store.Read(u"Comforts", QStringLiteral("WindowLeft"), {}), QStringLiteral("60"));
+    EXPECT_EQ(store.Read(u"Comforts", QStringLiteral("WindowTop"), {}), QStringLiteral("50"));
+}
+
 class GameEndTest : public ProgramTest, public ::testing::WithParamInterface<bool> {};
 
 // The last click of a game opens the results, which stay until the player
