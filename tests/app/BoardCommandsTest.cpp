@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "ProgramFixture.h"
+#include "app/RefusalWording.h"
 #include "game/BoardCode.h"
 #include "game/GameRecord.h"
 #include "game/Rules.h"
@@ -265,7 +266,7 @@ TEST_F(BoardCommandsTest, ABadGameRecordInPlayBoardIsRefusedAsABadCode) {
         entry.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     });
     Trigger("mnuPlayBoard");
-    EXPECT_EQ(refusal.toStdString(), ParseBoardCode(badRecord.toStdString()).Error);
+    EXPECT_EQ(refusal, RefusalWording(ParseBoardCode(badRecord.toStdString()).Error));
     EXPECT_FALSE(refusal.isEmpty());
     EXPECT_EQ(State().Board, before);
 }
