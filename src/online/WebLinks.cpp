@@ -2,36 +2,21 @@
 #include "online/WebLinks.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <utility>
+
+#include "platform/Translations.h"
 
 namespace quandrelo {
 
 QString HelpPageFile(const QString& appPath, const QStringList& uiLanguages) {
     const QString folder = appPath + QStringLiteral("help/");
-    const QString english = folder + QStringLiteral("help.html");
-    // The languages come from the environment: only a plain language tag may
-    // become part of a file name.
-    static const QRegularExpression plainTag(QStringLiteral("^[A-Za-z0-9_]+$"));
-    for (QString language : uiLanguages) {
-        language.replace(u'-', u'_');
-        if (!plainTag.match(language).hasMatch()) continue;
-        const QStringList parts = language.split(u'_');
-        if (parts[0].compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return english;
-        // As the program's own translations are chosen: the tag whole, then
-        // without its script ("pt_Latn_BR" as "pt_BR"), then the language alone.
-        QStringList candidates{language};
-        if (parts.size() == 3) candidates << parts[0] + u'_' + parts[2];
-        if (parts.size() > 1) candidates << parts[0];
-        for (const QString& candidate : candidates) {
-            const QString page = folder + QStringLiteral("help.%1.html").arg(candidate);
-            if (QFileInfo(page).isFile()) return page;
-        }
-    }
-    return english;
+    // As the program's own translations are chosen, so the page speaks the menus' language.
+    const QString page = FirstLanguageWithFile(uiLanguages, [&](const QString& language) {
+                             return folder + QStringLiteral("help.%1.html").arg(language);
+                         }).File;
+    return page.isEmpty() ? folder + QStringLiteral("help.html") : page;
 }
 
 WebLinks::WebLinks(const GameState& state, OnlineAddresses& addresses, DesktopOpener& opener, QString appPath)

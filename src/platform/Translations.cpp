@@ -5,16 +5,12 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace quandrelo {
 
 namespace {
-
-// "de-DE" → "de_DE", the form the file names use.
-QString FileFormOf(const QString& uiLanguage) { return QString(uiLanguage).replace(u'-', u'_'); }
-
-bool IsEnglish(const QString& language) { return language == u"en" || language.startsWith(u"en_"); }
 
 // A desktop may name a language with its region ("de_AT") while we ship one
 // file for all its regions ("de"), or with a script ("pt_Latn_BR").
@@ -39,16 +35,25 @@ void Install(const QString& file) {
 
 QString TranslationsFolder(const QString& appPath) { return appPath + QStringLiteral("translations/"); }
 
-ChosenLanguage ChooseLanguage(const QStringList& uiLanguages, const QString& folder) {
-    for (const QString& uiLanguage : uiLanguages) {
-        const QString language = FileFormOf(uiLanguage);
-        if (IsEnglish(language)) return {};
+LanguageFile FirstLanguageWithFile(const QStringList& uiLanguages,
+                                   const std::function<QString(const QString& language)>& fileFor) {
+    static const QRegularExpression plainTag(QStringLiteral("^[A-Za-z0-9_]+$"));
+    for (QString language : uiLanguages) {
+        language.replace(u'-', u'_');  // "de-DE" as the file names write it
+        if (!plainTag.match(language).hasMatch()) continue;
+        if (language.section(u'_', 0, 0).compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return {};
         for (const QString& candidate : CandidatesFor(language)) {
-            const QString file = folder + QStringLiteral("quandrelo_") + candidate + QStringLiteral(".qm");
+            const QString file = fileFor(candidate);
             if (QFileInfo(file).isFile()) return {candidate, file};
         }
     }
     return {};
+}
+
+ChosenLanguage ChooseLanguage(const QStringList& uiLanguages, const QString& folder) {
+    const LanguageFile found = FirstLanguageWithFile(
+        uiLanguages, [&](const QString& language) { return folder + QStringLiteral("quandrelo_%1.qm").arg(language); });
+    return {found.Name, found.File};
 }
 
 QString InstallTranslations(const QString& appPath) {

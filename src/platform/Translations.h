@@ -4,7 +4,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace quandrelo {
+
+// The first of the desktop's languages, in their order of preference, for
+// which `fileFor` names a file that exists: each tried whole, then without
+// its script ("pt_Latn_BR" as "pt_BR"), then as the language alone ("de_AT"
+// as "de"). An English entry ends the search with nothing: the texts in the
+// code are English. The languages come from the environment, so only a plain
+// tag (letters, digits, '_') ever becomes part of a file name.
+struct LanguageFile {
+    QString Name;  // "de", "pt_BR", ...; empty for English
+    QString File;  // empty for English
+};
+LanguageFile FirstLanguageWithFile(const QStringList& uiLanguages,
+                                   const std::function<QString(const QString& language)>& fileFor);
 
 // The language the program speaks, chosen from the desktop's languages in
 // their order of preference (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads
