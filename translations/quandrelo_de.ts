@@ -597,6 +597,18 @@ WIRD NICHT WEITERGEGEBEN!</translation>
         <source>Paste a game record:</source>
         <translation>Spielprotokoll einfügen:</translation>
     </message>
+    <message>
+        <source>That is a game record. Do you want to play its board yourself, or watch the game it records?</source>
+        <translation>Das ist ein Spielprotokoll. Möchtest du sein Spielfeld selbst spielen oder die aufgezeichnete Partie ansehen?</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Board</source>
+        <translation>&amp;Spielfeld spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Watch the Game</source>
+        <translation>&amp;Partie ansehen</translation>
+    </message>
 </context>
 <context>
     <name>quandrelo::GameOverDialog</name>

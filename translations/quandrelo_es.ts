@@ -597,6 +597,18 @@ THIS WILL NOT BE GIVEN OUT!</source>
         <source>Paste a game record:</source>
         <translation>Pega un registro de partida:</translation>
     </message>
+    <message>
+        <source>That is a game record. Do you want to play its board yourself, or watch the game it records?</source>
+        <translation>Es un registro de partida. ¿Quieres jugar tú mismo su tablero o ver la partida que registra?</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Board</source>
+        <translation>&amp;Jugar el tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Watch the Game</source>
+        <translation>&amp;Ver la partida</translation>
+    </message>
 </context>
 <context>
     <name>quandrelo::GameOverDialog</name>

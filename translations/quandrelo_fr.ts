@@ -597,6 +597,18 @@ ELLE NE SERA JAMAIS DIVULGUÉE !</translation>
         <source>Paste a game record:</source>
         <translation>Collez un relevé de partie :</translation>
     </message>
+    <message>
+        <source>That is a game record. Do you want to play its board yourself, or watch the game it records?</source>
+        <translation>C&apos;est un relevé de partie. Voulez-vous jouer vous-même son plateau, ou regarder la partie qu&apos;il enregistre ?</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Board</source>
+        <translation>&amp;Jouer le plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Watch the Game</source>
+        <translation>&amp;Regarder la partie</translation>
+    </message>
 </context>
 <context>
     <name>quandrelo::GameOverDialog</name>

@@ -597,6 +597,18 @@ NON VERRÀ MAI DIVULGATO!</translation>
         <source>Paste a game record:</source>
         <translation>Incolla un registro della partita:</translation>
     </message>
+    <message>
+        <source>That is a game record. Do you want to play its board yourself, or watch the game it records?</source>
+        <translation>È un registro della partita. Vuoi giocare tu il suo tabellone, o guardare la partita che registra?</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Board</source>
+        <translation>&amp;Gioca il tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;Watch the Game</source>
+        <translation>G&amp;uarda la partita</translation>
+    </message>
 </context>
 <context>
     <name>quandrelo::GameOverDialog</name>

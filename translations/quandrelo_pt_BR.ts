@@ -597,6 +597,18 @@ NUNCA SERÁ DIVULGADO!</translation>
         <source>Paste a game record:</source>
         <translation>Cole um registro de partida:</translation>
     </message>
+    <message>
+        <source>That is a game record. Do you want to play its board yourself, or watch the game it records?</source>
+        <translation>Isto é um registro da partida. Quer jogar você mesmo o tabuleiro dele, ou assistir à partida registrada?</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Board</source>
+        <translation>&amp;Jogar o tabuleiro</translation>
+    </message>
+    <message>
+        <source>&amp;Watch the Game</source>
+        <translation>A&amp;ssistir à partida</translation>
+    </message>
 </context>
 <context>
     <name>quandrelo::GameOverDialog</name>

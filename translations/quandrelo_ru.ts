@@ -603,6 +603,18 @@ THIS WILL NOT BE GIVEN OUT!</source>
         <source>Paste a game record:</source>
         <translation>Вставьте запись партии:</translation>
     </message>
+    <message>
+        <source>That is a game record. Do you want to play its board yourself, or watch the game it records?</source>
+        <translation>Это запись партии. Сыграть её поле самому или посмотреть записанную партию?</translation>
+    </message>
+    <message>
+        <source>&amp;Play the Board</source>
+        <translation>&amp;Сыграть поле</translation>
+    </message>
+    <message>
+        <source>&amp;Watch the Game</source>
+        <translation>&amp;Посмотреть партию</translation>
+    </message>
 </context>
 <context>
     <name>quandrelo::GameOverDialog</name>
