@@ -10,12 +10,19 @@ answer() {
   local id=$1 key=$2
   for _ in $(seq 1 20); do
     xdotool windowfocus --sync "$id" key "$key" 2>/dev/null
-    for _ in $(seq 1 10); do
-      xdotool search --onlyvisible --class quandrelo | grep -qx "$id" || return 0
-      sleep 0.05
-    done
+    gone_within "$id" 10 0.05 && return 0
   done
   fail "window $id stayed open after $key"
+}
+
+# True once window $1 no longer shows, looking $2 times, $3 seconds apart.
+gone_within() {
+  local id=$1
+  for _ in $(seq 1 "$2"); do
+    xdotool search --onlyvisible --class quandrelo | grep -qx "$id" || return 0
+    sleep "$3"
+  done
+  return 1
 }
 
 # Waits up to $1 tenths of a second for a pop-up menu: the program's newest
@@ -51,10 +58,7 @@ choose_plim_set() {
   # the menu still shows, in case it came before the menu took keys.
   for _ in $(seq 1 10); do
     xdotool key --window "$menu" "$key" 2>/dev/null
-    for _ in $(seq 1 30); do
-      xdotool search --onlyvisible --class quandrelo | grep -qx "$menu" || return 0
-      sleep 0.1
-    done
+    gone_within "$menu" 30 0.1 && return 0
   done
   fail "the Plim Sets menu stayed open after $key"
 }
